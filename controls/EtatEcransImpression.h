@@ -29,11 +29,11 @@ enum VueDonneeResponsable : int {
 };
 
 constexpr int kOngletStatistiques = 9;
-// The statistics tab's pages, as the statistics page number (page index + 1) counts them.
-enum PageOngletStatistiques : int {
-    kNumeroPageStatAucune = 0, kNumeroPageStatAbsences = 1, kNumeroPageStatRetards = 2,
-    kNumeroPageStatPunitions = 3, kNumeroPageStatSanctions = 4, kNumeroPageStatOrientations = 5,
-    kNumeroPageStatProfilsClasse = 6, kNumeroPageStatEtablissements = 7, kNumeroPageStatInternet = 8
+// The statistics tab's pages as the published page number counts them (page index + 1); the
+// indices themselves are results/statistics/OngletStatistiques.h's.
+enum NumeroPageOngletStatistiques : int {
+    kNumeroStatAucune = 0, kNumeroStatAbsences = 1, kNumeroStatRetards = 2, kNumeroStatPunitions = 3, kNumeroStatSanctions = 4,
+    kNumeroStatOrientations = 5, kNumeroStatProfilsClasse = 6, kNumeroStatEtablissements = 7, kNumeroStatInternet = 8
 };
 
 // The screens' state the dispatcher reads.

@@ -127,10 +127,10 @@ const char* ImpressionResultats(const EtatEcransImpression& e) {
 // (results/statistics/DemandesImpStatistiques.h).
 const char* ImpressionStatistiques(const EtatEcransImpression& e) {
     switch (e.PageStatistiques) {
-    case kNumeroPageStatPunitions: return "impStatPunition";
-    case kNumeroPageStatSanctions: return "impStatSanction";
-    case kNumeroPageStatProfilsClasse: return "impProfilClasse";
-    case kNumeroPageStatEtablissements: return "impStatEtablissement";
+    case kNumeroStatPunitions: return "impStatPunition";
+    case kNumeroStatSanctions: return "impStatSanction";
+    case kNumeroStatProfilsClasse: return "impProfilClasse";
+    case kNumeroStatEtablissements: return "impStatEtablissement";
     default: return nullptr;
     }
 }

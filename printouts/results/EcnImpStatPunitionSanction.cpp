@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -379,6 +380,9 @@ bool LancerImpStatPunitionSanction(bool requeteSeule) {
 void InitialiserImpStatPunitionSanction() {
     InscrireImpressionEcran("impStatPunition", LancerImpStatPunitionSanction);
     InscrireImpressionEcran("impStatSanction", LancerImpStatPunitionSanction);
+    // the discipline tab's statistics page (and a teacher's) is no page of the dispatcher: the
+    // printout answers the command itself while the screen is docked
+    RegistreCoquille().AjouterRepondeurImpression("ImpStatPunitionSanction", LancerImpStatPunitionSanction);
 }
 
 void FinaliserImpStatPunitionSanction() {

@@ -17,6 +17,8 @@
 #include "people/ConteneurPages.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/windows/CodePages.h"
+#include "results/statistics/DemandesImpStatistiques.h"
 #include "results/statistics/OngletStatistiques.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
@@ -290,6 +292,12 @@ void TFicheAffStatEtablissement::DeclarerColonnes() {
             c.Font.SetStyle(vcl::fsBold);
             const int largeur = std::max(1, tout.Right - tout.Left - 4);
             const int lignesTexte = std::max(1, (c.TextWidth(texte) + largeur - 1) / largeur);
+            if (premier == dernier && lignesTexte * c.TextHeight("Xg") > tout.Bottom - tout.Top) {
+                // a rubric of one row whose title wraps would lose its lower half: one line, shortened
+                TexteSEE(liste, tout, texte, true, kLigneSEE | vcl::DT_CENTER | vcl::DT_END_ELLIPSIS);
+                TraitSEE(liste, r, l);
+                return;
+            }
             tout.Top += std::max(0, (tout.Bottom - tout.Top - lignesTexte * c.TextHeight("Xg")) / 2);
             TexteSEE(liste, tout, texte, true, vcl::DT_CENTER | vcl::DT_WORDBREAK);
             TraitSEE(liste, r, l);
@@ -582,8 +590,23 @@ void OuvrirVisibiliteRubriques() {
     if (dialogue.Modifie) ActualiserStatEtablissement();
 }
 
+namespace {
+
+// What the printout takes from the screen shown: the level's text.
+DemandeImpStatEtablissement DemandeImpStatEtablissementEcran() {
+    DemandeImpStatEtablissement d;
+    TFicheAffStatEtablissement* f = ecranStatEtablissement.FicheAffichee();
+    if (!f) return d;
+    d.Affiche = true;
+    d.Niveau = win::FromQString(f->CBNiveau->currentText());
+    return d;
+}
+
+} // namespace
+
 void InitialiserEcranStatEtablissement() {
     IndexNiveauStat = 1;
+    InscrireDemandeImpStatEtablissement(DemandeImpStatEtablissementEcran);
     TVueCoquille v = VueEcran(AfficherStatEtablissement, RetirerStatEtablissement, [](int32_t) { ActualiserStatEtablissement(); },
                               RetaillerStatEtablissement);
     v.Autorisee = [] { return AdministrationEcrans.AutoriseStatistiquesGenerales(); };
@@ -591,6 +614,7 @@ void InitialiserEcranStatEtablissement() {
 }
 
 void FinaliserEcranStatEtablissement() {
+    InscrireDemandeImpStatEtablissement(nullptr);
     ecranStatEtablissement.Retirer();
     ecranStatEtablissement.Finaliser();
 }

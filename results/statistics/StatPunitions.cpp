@@ -173,7 +173,8 @@ DonneesStatPunitionSanction ConstruireStatPunitionSanction(const DemandeStatPuni
     std::map<uint32_t, int32_t> totaux;
     for (const CompteStatPunition& c : d.Comptes)
         if (c.LigneClasse) totaux[c.Nature] += c.Nombre;
-    for (const auto& [nature, total] : totaux) d.TotauxNatures.push_back({nature, total, 0});
+    // a nature's total is the whole of its column: its share is what the screen and the printout show
+    for (const auto& [nature, total] : totaux) d.TotauxNatures.push_back({nature, total, total != 0 ? 100.0 : 0.0});
     // 6. Shares.
     PartsSP(d);
     // 7. Per line, the number per pupil of its class over the period.

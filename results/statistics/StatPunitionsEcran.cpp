@@ -21,6 +21,7 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "results/statistics/DemandesImpStatistiques.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "results/statistics/OngletStatistiques.h"
@@ -76,6 +77,16 @@ void TexteSPE(TVyxCustomList* liste, const vcl::TRect& r, const std::string& tex
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
     c.Font.SetColor(couleur);
     DessinerTexteDansMarges(c, r, marge, 1, texte, format | vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX);
+}
+
+// A title centred over both title rows: each row draws it whole over the two, so a row painted
+// alone keeps it whole too.
+void TitreDeuxLignesSPE(TVyxCustomList* liste, int row, const vcl::TRect& r, const std::string& texte) {
+    vcl::TRect tout = r;
+    if (row == 0) tout.Bottom += liste->LireHauteurLigne(1) + 1;
+    else tout.Top -= liste->LireHauteurLigne(0) + 1;
+    FondSPE(liste, tout, liste->FixedColor());
+    TexteSPE(liste, tout, texte, true, vcl::DT_CENTER);
 }
 
 const LigneStatPunition* LigneDuRangSPE(int row, int fixes) {
@@ -334,12 +345,10 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
         Natures.push_back(n);
     }
     for (TVyxStringList* l : {ListeClasseMotif, ListeStatistiques, ListeTotalHrz, ListeTotalVert}) l->SupprimerColonnes();
-    const uint32_t centre = vcl::DT_CENTER;
     ListeClasseMotif->AjouterColonne(
         "ColNomClasse", 180,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            FondSPE(liste, r, liste->FixedColor());
-            if (row == 1) TexteSPE(liste, r, TraduireCle("TvlConstClasse"), true, vcl::DT_CENTER);
+            TitreDeuxLignesSPE(liste, row, r, TraduireCle("TvlConstClasse"));
         },
         nullptr,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
@@ -365,6 +374,8 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
                 vcl::TRect tout = r;
                 for (int c = liste->LeftCol(); c < col; ++c) tout.Left -= liste->LireLargeurCol(c) + 1;
                 for (int c = col + 1; c < int(Natures.size()); ++c) tout.Right += liste->LireLargeurCol(c) + 1;
+                // the whole span's background too, so no grid line between two natures crosses it
+                FondSPE(liste, tout, liste->FixedColor());
                 TexteSPE(liste, tout, titre, true, vcl::DT_CENTER);
             },
             nullptr,
@@ -400,12 +411,13 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
                 TexteSPE(liste, droite, part, false, vcl::DT_CENTER, 2, vcl::clWhite);
             },
             nullptr, "");
+        // one title cell over every nature: no raised edge between two of them
+        ListeStatistiques->FusionnerCellule(std::to_string(position), 1, 0);
     }
     ListeTotalHrz->AjouterColonne(
         "1", 100,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            FondSPE(liste, r, liste->FixedColor());
-            if (row == 1) TexteSPE(liste, r, TraduireCle("EcnAffStatPunitionSanctionNbMoyen"), true, centre);
+            TitreDeuxLignesSPE(liste, row, r, TraduireCle("EcnAffStatPunitionSanctionNbMoyen"));
         },
         nullptr,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
@@ -417,6 +429,9 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
         },
         nullptr, "");
     for (TVyxStringList* l : {ListeClasseMotif, ListeStatistiques, ListeTotalHrz}) l->SetOptions(l->Options() & ~goFixedHorzLine);
+    // group 0: a column in no group spans both title rows, without a raised edge between them
+    ListeClasseMotif->FusionnerCellule("ColNomClasse", 0, 0);
+    ListeTotalHrz->FusionnerCellule("1", 0, 0);
     colonnesDeclarees_ = int(Natures.size());
     typeDeclare_ = punitions;
 }
@@ -596,7 +611,24 @@ void RetaillerStatPunitionSanction() {
     f->Disposer();
 }
 
+namespace {
+
+// What the printout takes from the screen docked (either host): its type, and the period's name
+// when one is chosen (otherwise the printout writes the dates it counts).
+DemandeImpStatPunition DemandeImpStatPunitionEcran() {
+    DemandeImpStatPunition d;
+    TFicheAffStatPunitionSanction* f = ecranStatPunitions.FicheAffichee();
+    if (!f) return d;
+    d.Affiche = true;
+    d.Punitions = f->Donnees.Demande.Punitions;
+    if (FichePeriodeAbsence && PanelPeriodeAbsenceAncre && FichePeriodeAbsence->EstPeriodeNommee()) FichePeriodeAbsence->RecupererLibellePeriode(d.Periode);
+    return d;
+}
+
+} // namespace
+
 void InitialiserEcranStatPunitions() {
+    InscrireDemandeImpStatPunition(DemandeImpStatPunitionEcran);
     TVueCoquille discipline = VueEcran([](QWidget* hote) { AfficherStatPunitionSanctionDans(hote, HoteStatPunition::Discipline); },
                                        RetirerStatPunitionSanction, [](int32_t) { ActualiserStatPunitionSanction(); }, RetaillerStatPunitionSanction);
     discipline.Autorisee = [] { return AdministrationEcrans.AutoriseStatistiquesPunitions() || AdministrationEcrans.AutoriseStatistiquesSanctions(); };
@@ -618,6 +650,7 @@ void InitialiserEcranStatPunitions() {
 }
 
 void FinaliserEcranStatPunitions() {
+    InscrireDemandeImpStatPunition(nullptr);
     DesinscrireLecteurEtatEcrans("statpunitions");
     ecranStatPunitions.Retirer();
     ecranStatPunitions.Finaliser();

@@ -3,10 +3,13 @@
 // empty state, a level chosen in the establishment statistics, the rubrics' dialog, a class
 // profile's bound edited in place); a teacher whose profile, made on the profiles screen, gives the
 // punishment statistics reaches them from the discipline tab; a user of a consultation group sees
-// only what his mode opens.
+// only what his mode opens. Ctrl+P on each page opens its printout, read back from its PDF, and
+// nothing for a consultation mode without printouts.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -33,6 +36,18 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclSaisie.h"
+#include "admin/consultation/ModesConsultation.h"
+#include "app/FicheMenus.h"
+#include "controls/Ecran.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpProfilClasse.h"
+#include "printouts/results/EcnImpStatEtablissement.h"
+#include "printouts/results/EcnImpStatPunitionSanction.h"
+#include "recordstore/ConsultationReseau.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlSanction.h"
 #include "marks/ConnexionNotes.h"
 #include "recordstore/Stockage.h"
 #include "results/statistics/OngletStatistiques.h"
@@ -150,6 +165,48 @@ public:
         });
         t->start(5);
         Cliquer(panneau);
+    }
+    // Ctrl+P as the user presses it: the printout of form T previewed into a PDF and a PNG of its
+    // first page, its text read back with pdftotext; empty when no form T opened.
+    template <class T> static std::string ImprimerParCtrlP(FenetreSurDemo& fx, const std::string& nom, int& formes) {
+        const std::string pdf = test::DossierArtefacts() + "/" + nom + ".pdf";
+        QFile::remove(QString::fromStdString(pdf));
+        formes = 0;
+        {
+            test::Repondeur<T> repondeur([&](T* fi) {
+                ++formes;
+                fi->QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                    EXPECT_TRUE(r.ExportPdf(pdf));
+                    r.ExportPng(test::DossierArtefacts() + "/" + nom, 60);
+                };
+                QTest::mouseClick(fi->QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+                QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+            });
+            fx.CtrlP();
+        }
+        if (formes == 0 || !QFile::exists(QString::fromStdString(pdf))) return {};
+        return test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    }
+    static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+    // A sanction of the first nature for each of the first pupils of the base.
+    static void DonnerDesSanctions(size_t nombre) {
+        if (NaturesSanctionNombre() == 0) NaturesSanctionCreerParDefaut();
+        const std::vector<uint32_t> natures = NaturesSanctionNumeros();
+        ASSERT_FALSE(natures.empty());
+        std::vector<uint32_t> eleves;
+        ParcourirNumeros(UniteEleves().Table(), [&] {
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+            return eleves.size() >= nombre;
+        });
+        const double premier = std::trunc(LireCalendrier().PremierJour) + 14;
+        for (size_t i = 0; i < eleves.size(); ++i) {
+            Sanction r;
+            SanctionVider(r);
+            r.Eleve = eleves[i];
+            r.Nature = natures.front();
+            r.Date = premier + double(i % 5);
+            ASSERT_TRUE(SanctionCreer(r));
+        }
     }
     static int32_t TotalCompte(const DonneesStatPunitionSanction& d) {
         int32_t n = 0;
@@ -409,6 +466,16 @@ TEST_F(OngletStatistiquesEnseignantDemo, PageStatistiquesDeLOngletDiscipline) {
     EXPECT_EQ(p->Label1->Caption(), TraduireCle("EcnAffDonneeGroupeHintStatistiquesPunitions"));
     EXPECT_EQ(OngletStatistiquesDemo::TotalCompte(p->Donnees), 12);
     test::SauverImage(f, "statistiques-punitions-discipline-enseignant");
+    // Ctrl+P on his statistics page: the punishments' printout
+    {
+        test::ImprimantesEssai imprimantes;
+        ASSERT_TRUE(AdministrationEcrans.AutoriseImpressions());
+        int formes = 0;
+        const std::string texte =
+            OngletStatistiquesDemo::ImprimerParCtrlP<TFicheImpStatPunitionSanction>(*this, "statistiques-impression-discipline-enseignant", formes);
+        ASSERT_EQ(formes, 1) << "Ctrl+P on the teacher's statistics page; " << EtatCtrlP;
+        EXPECT_NE(texte.find(OngletStatistiquesDemo::Utf8(TraduireCle("EcnImpStatPunitionSanctionTitrePagePunitions"))), std::string::npos) << texte;
+    }
 
     // the statistics tab: the punishments page alone
     ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
@@ -485,6 +552,173 @@ TEST_F(OngletStatistiquesDemo, DeuxPostesUneRetenueSaisieSurBCompteeParA) {
     b.Envoyer("fin");
 }
 #endif
+
+// Ctrl+P on each page of the statistics tab and on the discipline tab's statistics page, for an
+// administrator made on the users screen: each opens its printout, read back from its PDF.
+TEST_F(OngletStatistiquesDemo, CtrlPSurChaquePageAdministrateur) {
+    constexpr ::essai::CompteEssai kAdministrateurImp{"AI", "IMPRIME"};
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurImp, "Administrateur des impressions"));
+    ASSERT_NO_FATAL_FAILURE(DonnerDesRetenues(12));
+    ASSERT_NO_FATAL_FAILURE(DonnerDesSanctions(3));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseImpressions());
+    test::ImprimantesEssai imprimantes;
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    int formes = 0;
+
+    // punishments: the nature totals are the whole of their columns
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatPunitions));
+    ASSERT_TRUE(FicheAffStatPunitionSanction);
+    std::string premiere;
+    for (const LigneStatPunition& l : FicheAffStatPunitionSanction->Donnees.Lignes)
+        if (l.LigneClasse && l.Visible) {
+            LireNomClasse(l.Classe, premiere);
+            break;
+        }
+    std::string texte = ImprimerParCtrlP<TFicheImpStatPunitionSanction>(*this, "statistiques-impression-punitions-administrateur", formes);
+    ASSERT_EQ(formes, 1) << "Ctrl+P on the punishments page; " << EtatCtrlP;
+    for (const std::string& attendu : {Utf8(TraduireCle("EcnImpStatPunitionSanctionTitrePagePunitions")), Utf8(premiere),
+                                       Utf8(TraduireCle("EcnAffProfilClasseTotal")), std::string("(100,00%)")})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+
+    // sanctions: the sanctions' printout, not the punishments'
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatSanctions));
+    texte = ImprimerParCtrlP<TFicheImpStatPunitionSanction>(*this, "statistiques-impression-sanctions-administrateur", formes);
+    ASSERT_EQ(formes, 1) << "Ctrl+P on the sanctions page; " << EtatCtrlP;
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnImpStatPunitionSanctionTitrePageSanctions"))), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(Utf8(TraduireCle("EcnImpStatPunitionSanctionTitrePagePunitions"))), std::string::npos) << texte;
+
+    // establishment: the whole establishment chosen at the keyboard, its text in the title
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatEtablissements));
+    ASSERT_TRUE(FicheAffStatEtablissement);
+    FicheAffStatEtablissement->CBNiveau->setFocus();
+    QTest::keyClick(FicheAffStatEtablissement->CBNiveau, Qt::Key_Home);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(FicheAffStatEtablissement->Donnees.Lignes.empty());
+    const std::string niveau = win::FromQString(FicheAffStatEtablissement->CBNiveau->currentText());
+    texte = ImprimerParCtrlP<TFicheImpStatEtablissement>(*this, "statistiques-impression-etablissement-administrateur", formes);
+    ASSERT_EQ(formes, 1) << "Ctrl+P on the establishment page; " << EtatCtrlP;
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnImpStatEtablissementTitrePage"))), std::string::npos) << texte;
+    EXPECT_NE(texte.find(Utf8(niveau)), std::string::npos) << niveau << "\n" << texte;
+
+    // class profiles: 5A's level given every subject, chosen at the keyboard
+    ASSERT_NO_FATAL_FAILURE(CliquerPageStat(kPageStatProfilsClasse));
+    TFicheProfilClasse* pc = FicheProfilClasse;
+    ASSERT_TRUE(ProfilClassesAffiche && pc);
+    const uint32_t cinquieme = LireNiveauClasse(ClasseDeNom("5A"));
+    const auto it = std::find(pc->Niveaux.begin(), pc->Niveaux.end(), cinquieme);
+    ASSERT_NE(it, pc->Niveaux.end());
+    for (uint32_t position = 1;; ++position) {
+        const uint32_t m = NumeroALaPosition(UniteMetaMatieres(), position, 1);
+        if (!m) break;
+        CreerRelationNiveauMetaMatiere(cinquieme, m);
+    }
+    pc->CBNiveau->setFocus();
+    QTest::keyClick(pc->CBNiveau, Qt::Key_Home);
+    for (int k = 0; k < int(it - pc->Niveaux.begin()); ++k) QTest::keyClick(pc->CBNiveau, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(pc->Donnees.Lignes.empty());
+    texte = ImprimerParCtrlP<TFicheImpProfilClasse>(*this, "statistiques-impression-profils-administrateur", formes);
+    ASSERT_EQ(formes, 1) << "Ctrl+P on the class profiles page; " << EtatCtrlP;
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnImpProfilClasseNiveau") + " : " + win::FromQString(pc->CBNiveau->currentText()))), std::string::npos)
+        << texte;
+    EXPECT_NE(texte.find("5A"), std::string::npos) << texte;
+
+    // the discipline tab's statistics page: the printout of the type its combo shows
+    ASSERT_TRUE(CliquerOnglet(kOngletSanctions));
+    QTabWidget* discipline = f->findChild<QTabWidget*>("OngletSanction");
+    ASSERT_NE(discipline, nullptr);
+    QTest::mouseClick(discipline->tabBar(), Qt::LeftButton, {}, discipline->tabBar()->tabRect(kPageStatistiquesSanctions).center());
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffStatPunitionSanction* p = FicheAffStatPunitionSanction;
+    ASSERT_TRUE(StatPunitionSanctionAffichee && p);
+    ASSERT_EQ(p->Hote, HoteStatPunition::Discipline);
+    p->CBTypeStatistique->setFocus();
+    QTest::keyClick(p->CBTypeStatistique, Qt::Key_Home);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(ModeStatPunitions);
+    texte = ImprimerParCtrlP<TFicheImpStatPunitionSanction>(*this, "statistiques-impression-discipline-administrateur", formes);
+    ASSERT_EQ(formes, 1) << "Ctrl+P on the discipline tab's statistics page; " << EtatCtrlP;
+    EXPECT_NE(texte.find(Utf8(TraduireCle("EcnImpStatPunitionSanctionTitrePagePunitions"))), std::string::npos) << texte;
+    EXPECT_NE(texte.find("(100,00%)"), std::string::npos) << texte;
+    LibererFichesOuvertes();
+}
+
+// A consultation user made on the users screen, in the consultation mode the administrator set up on
+// the modes screen without the printouts: on the statistics pages his mode opens, the print command
+// is greyed and Ctrl+P opens nothing.
+TEST_F(OngletStatistiquesDemo, CtrlPSansDroitDImpression) {
+    constexpr ::essai::CompteEssai kAdministrateurModes{"AM", "MODES"};
+    constexpr ::essai::CompteEssai kConsultationStat{"CS", "PARENT"};
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+        profils, {{kAdministrateurModes, "Administrateur modes"}, {kConsultationStat, "Parents statistiques", "Consultation statistiques", {}, {}, true}}));
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kAdministrateurModes, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(DonnerDesRetenues(12));
+    bool mode = false;
+    {
+        test::Repondeur<TFicheModeConsult> r([&](TFicheModeConsult* fm) {
+            fm->activateWindow();
+            TControlesModeConsult& m = fm->Modes[0];
+            auto cliquer = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, 8)); };
+            if (!m.Actif) cliquer(fm->ButtonMode1);
+            if (!m.FonctionnalitesOuvertes) {
+                m.EditPassword->setFocus();
+                QTest::keyClicks(m.EditPassword, "parents");
+                QTest::keyClick(m.EditPassword, Qt::Key_Return);
+                m.EditConfirm->setFocus();
+                QTest::keyClicks(m.EditConfirm, "parents");
+                QTest::keyClick(m.EditConfirm, Qt::Key_Return);
+            }
+            if (m.CheckBoxImpression->Checked()) cliquer(m.CheckBoxImpression);
+            mode = m.FonctionnalitesOuvertes && m.Fonctionnalites.Octets[kFctImpressions] == 0;
+            QTest::keyClick(fm, Qt::Key_Escape);
+        });
+        FicheMenus()->ExecuterCommande("CmdModesConsultation", 0);
+    }
+    ASSERT_TRUE(mode);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+
+    ASSERT_TRUE(connexion_->Connecter(kConsultationStat, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(OuvrirDeNouveau(0, "PARENTS"));
+    ASSERT_TRUE(ReseauEnConsultation());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseImpressions());
+    if (!CliquerOnglet(kOngletStatistiques)) {
+        EXPECT_FALSE(AdministrationEcrans.AutoriseAccesStatistiques());
+        GTEST_SKIP() << "the consultation mode opens no statistics page";
+    }
+    test::ImprimantesEssai imprimantes;
+    QAction* imprimer = FicheMenus()->Action("PrintBtn");
+    ASSERT_NE(imprimer, nullptr);
+    int vues = 0;
+    for (int page : {kPageStatPunitions, kPageStatSanctions, kPageStatProfilsClasse, kPageStatEtablissements}) {
+        QTabWidget* o = OngletsStatistiques();
+        ASSERT_NE(o, nullptr);
+        if (!o->isTabVisible(page)) continue;
+        ++vues;
+        ASSERT_NO_FATAL_FAILURE(CliquerPageStat(page));
+        EXPECT_FALSE(imprimer->isEnabled()) << "File > Print greyed on page " << page;
+        int formes = 0;
+        test::Repondeur<TFicheImpStatPunitionSanction> r1([&](TFicheImpStatPunitionSanction* fi) {
+            ++formes;
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheImpStatEtablissement> r2([&](TFicheImpStatEtablissement* fi) {
+            ++formes;
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheImpProfilClasse> r3([&](TFicheImpProfilClasse* fi) {
+            ++formes;
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(CtrlP());
+        EXPECT_EQ(formes, 0) << "no printout on page " << page << ": " << EtatCtrlP;
+    }
+    EXPECT_GT(vues, 0) << PagesVuesStat();
+    test::SauverImage(f, "statistiques-sans-impressions-consultation");
+    LibererFichesOuvertes();
+}
 
 } // namespace
 } // namespace tvl::essai_demo

@@ -111,13 +111,13 @@ TEST(LancementImpressions, UneImpressionParEcran) {
         {"results: brevet recap", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 8, e.EcranFicheBrevet = 3; }), "impResultatBrevetRecap"},
         {"results: brevet page without a sub-screen", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageResultats = 8; }), nullptr},
         {"results tab closed", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5; }), nullptr},
-        {"statistics: punishments", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroPageStatPunitions; }), "impStatPunition"},
-        {"statistics: sanctions", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroPageStatSanctions; }), "impStatSanction"},
-        {"statistics: class profiles", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroPageStatProfilsClasse; }), "impProfilClasse"},
-        {"statistics: establishment", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroPageStatEtablissements; }), "impStatEtablissement"},
-        {"statistics: absences keep their own printout", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroPageStatAbsences; }), nullptr},
+        {"statistics: punishments", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroStatPunitions; }), "impStatPunition"},
+        {"statistics: sanctions", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroStatSanctions; }), "impStatSanction"},
+        {"statistics: class profiles", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroStatProfilsClasse; }), "impProfilClasse"},
+        {"statistics: establishment", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroStatEtablissements; }), "impStatEtablissement"},
+        {"statistics: absences keep their own printout", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9, e.PageStatistiques = kNumeroStatAbsences; }), nullptr},
         {"statistics tab closed", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 9; }), nullptr},
-        {"a statistics page left over outside the tab", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageStatistiques = kNumeroPageStatPunitions; }), nullptr},
+        {"a statistics page left over outside the tab", avec(EtatEcransImpression{}, [](auto& e) { e.Onglet = 5, e.PageStatistiques = kNumeroStatPunitions; }), nullptr},
     };
     for (const Cas& c : cas) {
         const char* cle = ImpressionDeLEcran(c.etat);

@@ -243,8 +243,10 @@ TEST_F(StatPunitionsEcole, TextesDeLaDonneeCourante) {
     ASSERT_TRUE(StatPunitionTrouverTotalNature(PositionNature(retenue)));
     StatPunitionTexteTotalNature(t);
     EXPECT_EQ(t, "3");
+    // the total is the whole of its column, as the screen and the printout show it
     StatPunitionTextePartNature(t);
-    EXPECT_EQ(t, "(0,00%)");
+    EXPECT_EQ(t, "(100,00%)");
+    for (const TotalNatureStat& total : s.TotauxNatures) EXPECT_DOUBLE_EQ(total.Pourcentage, 100.0) << total.Nature;
     EXPECT_FALSE(StatPunitionTrouverTotalNature(PositionNature(jamais)));
     EXPECT_FALSE(StatPunitionAllerALaLigne(7));
 
