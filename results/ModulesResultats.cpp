@@ -15,6 +15,7 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
 #include "results/statistics/ProfilClasseCalcul.h"
@@ -48,6 +49,7 @@ constexpr Module kModules[] = {
     {"StatPunitions", InitialiserStatPunitions, FinaliserStatPunitions},
     {"CalculProfilClasse", InitialiserCalculProfilClasse, FinaliserCalculProfilClasse},
     {"EcranProfilClasse", InitialiserEcranProfilClasse, FinaliserEcranProfilClasse},
+    {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
 };
 
 } // namespace
