@@ -293,7 +293,7 @@ void CopierAnneesAnterieures(CorrespondancesArchivage& c, uint32_t annee) {
     std::vector<int32_t> annees = HistoriquesAnnees();
     // the year just archived is the source's own, not one of its older years
     annees.erase(std::remove_if(annees.begin(), annees.end(), [annee](int32_t a) { return uint32_t(a) >= annee; }), annees.end());
-    std::vector<Historique> anterieurs;
+    std::vector<EnregistrementHistorique> anterieurs;
     ParcourirNumeros(UniteHistoriques().Table(), [&] {
         if (HistoriqueCourant().Annee < annee) anterieurs.push_back(HistoriqueCourant());
         return false;
@@ -302,7 +302,7 @@ void CopierAnneesAnterieures(CorrespondancesArchivage& c, uint32_t annee) {
         TBaseArchivage base(c.Utilisateur);
         for (int32_t a : annees) HistoriquesParcourirAnnee(SupprimerHistoriqueCourant, nullptr, a, true);
     }
-    for (const Historique& h : anterieurs) {
+    for (const EnregistrementHistorique& h : anterieurs) {
         LigneHistorique l;
         l.Annee = h.Annee;
         l.Eleve = h.Eleve;

@@ -40,7 +40,7 @@ std::unique_ptr<TUniteTable> UniteHistorique;
 TableVoisine ElevesHis_, MatieresHis_, MetaMatieresHis_, ProfesseursHis_, EtablissementsHis_, ClassesHis_, NiveauxHis_;
 
 TTableStockage* T_Historique() { return UniteHistorique ? UniteHistorique->Table() : nullptr; }
-Historique& C_Historique() { return Courant<Historique>(*UniteHistorique); }
+EnregistrementHistorique& C_Historique() { return Courant<EnregistrementHistorique>(*UniteHistorique); }
 uint32_t NumeroHistorique() { return T_Historique() ? StockageNumeroRecordCourant(T_Historique()) : 0; }
 
 // An ident of this table read from a file merged into the base: through the map, 0 when unknown.
@@ -50,7 +50,7 @@ uint32_t IdentHistoriqueLu(uint32_t ident) {
 }
 
 bool DecoderHistorique(const uint8_t* d, void* m, const DescriptionTable&) {
-    auto& r = *static_cast<Historique*>(m);
+    auto& r = *static_cast<EnregistrementHistorique*>(m);
     r.Ident = IdentHistoriqueLu(LireU32(d));
     r.Groupe = IdentHistoriqueLu(LireU32(d + 4));
     r.EstGroupe = d[8];
@@ -69,7 +69,7 @@ bool DecoderHistorique(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 void CoderHistorique(const void* m, uint8_t* d, const DescriptionTable&) {
-    const auto& r = *static_cast<const Historique*>(m);
+    const auto& r = *static_cast<const EnregistrementHistorique*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(r.Groupe, d + 4);
     d[8] = r.EstGroupe;
@@ -88,7 +88,7 @@ void CoderHistorique(const void* m, uint8_t* d, const DescriptionTable&) {
 }
 
 void DefinirIndexHistorique(TTableStockage* t) {
-    const auto& b = EnregistrementCourant<Historique>(t);
+    const auto& b = EnregistrementCourant<EnregistrementHistorique>(t);
     StockageDefinirIndex(t, kIndexCleHistorique, 7, true);
     StockageDefinirPartieCle(t, kIndexCleHistorique, 1, &b.Annee, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexCleHistorique, 2, &b.Niveau, 4, ComparerCardinal);
@@ -132,7 +132,7 @@ private:
 };
 
 template <class V>
-bool ModifierChampHistorique(uint32_t commande, V Historique::*champ, V valeur) {
+bool ModifierChampHistorique(uint32_t commande, V EnregistrementHistorique::*champ, V valeur) {
     if (!T_Historique() || NumeroHistorique() == 0) return false;
     return ModifierChampCourant(*UniteHistorique, commande, champ, valeur);
 }
@@ -160,27 +160,27 @@ bool ParcourirParAnnee(int64_t annee, Retenir retenir, RappelHistorique rappel, 
 }
 
 // The group record's field of the current record; cursor kept.
-uint32_t ChampDuGroupe(uint32_t Historique::*champ) {
+uint32_t ChampDuGroupe(uint32_t EnregistrementHistorique::*champ) {
     if (!T_Historique() || NumeroHistorique() == 0) return 0;
     TPositionSauvee position(T_Historique());
     return HistoriqueAllerAuGroupe() ? C_Historique().*champ : 0;
 }
 
 // The walk of a teacher or a subject: its own records, and a detail whose group mixes that field.
-bool ParcourirParReferenceMelangee(uint32_t Historique::*champ, uint32_t numero, int64_t annee, bool tous,
+bool ParcourirParReferenceMelangee(uint32_t EnregistrementHistorique::*champ, uint32_t numero, int64_t annee, bool tous,
                                    RappelHistorique rappel, void* donnees) {
     if (numero == 0) return false;
     return ParcourirParAnnee(
         annee,
         [&] {
-            const Historique& r = C_Historique();
+            const EnregistrementHistorique& r = C_Historique();
             if (r.*champ != numero) return false;
             return tous || r.EstGroupe != 0 || ChampDuGroupe(champ) == 0;
         },
         rappel, donnees);
 }
 
-bool ParcourirParReference(uint32_t Historique::*champ, uint32_t numero, int64_t annee, bool tous, RappelHistorique rappel,
+bool ParcourirParReference(uint32_t EnregistrementHistorique::*champ, uint32_t numero, int64_t annee, bool tous, RappelHistorique rappel,
                            void* donnees) {
     if (numero == 0) return false;
     return ParcourirParAnnee(
@@ -210,8 +210,8 @@ std::vector<uint32_t> NumerosVisites(bool (*parcourir)(RappelHistorique, void*, 
 }
 
 // A group record (an existing record that becomes one, or a new one) made from its row.
-Historique DepuisLigne(const LigneHistorique& l) {
-    Historique r;
+EnregistrementHistorique DepuisLigne(const LigneHistorique& l) {
+    EnregistrementHistorique r;
     HistoriqueInitialiser(r);
     r.Annee = l.Annee;
     r.Eleve = l.Eleve;
@@ -227,7 +227,7 @@ Historique DepuisLigne(const LigneHistorique& l) {
 }
 
 // A new record; its ident, once given, is its own group's when it is a group record.
-bool CreerHistoriqueGroupe(Historique r, bool groupe, uint32_t identGroupe) {
+bool CreerHistoriqueGroupe(EnregistrementHistorique r, bool groupe, uint32_t identGroupe) {
     r.EstGroupe = groupe ? 1 : 0;
     r.Groupe = identGroupe;
     if (!HistoriqueCreer(r)) return false;
@@ -236,7 +236,7 @@ bool CreerHistoriqueGroupe(Historique r, bool groupe, uint32_t identGroupe) {
 }
 
 // The row's averages merged into the record (weights: its count and 1).
-void CumulerDans(Historique& r, const LigneHistorique& l) {
+void CumulerDans(EnregistrementHistorique& r, const LigneHistorique& l) {
     const bool numerique = NoteEstNumerique(r.MoyenneEleve);
     r.MoyenneEleve = HistoriqueCumulerNotes(r.MoyenneEleve, l.MoyenneEleve, r.Nombre);
     r.MoyenneClasse = HistoriqueCumulerNotes(r.MoyenneClasse, l.MoyenneClasse, r.Nombre);
@@ -246,7 +246,7 @@ void CumulerDans(Historique& r, const LigneHistorique& l) {
 void AjouterLigneCourante(const LigneHistorique& l) {
     if (!T_Historique()) return;
     TPositionSauvee position(T_Historique());
-    Historique& b = C_Historique();
+    EnregistrementHistorique& b = C_Historique();
     HistoriqueInitialiser(b);
     b.Annee = l.Annee;
     b.Niveau = l.Niveau;
@@ -255,13 +255,13 @@ void AjouterLigneCourante(const LigneHistorique& l) {
     StockageChercherCle(T_Historique(), kIndexCleHistorique);
     const bool trouve = StockageStatut > 0 && b.Annee == l.Annee && b.Eleve == l.Eleve && b.MetaMatiere == l.MetaMatiere;
     if (!trouve) {
-        Historique r = DepuisLigne(l);
+        EnregistrementHistorique r = DepuisLigne(l);
         r.Nombre = 1;
         CreerHistoriqueGroupe(r, true, 0);
         return;
     }
     if (!NoteEstNumerique(l.MoyenneEleve)) return;
-    Historique trouvee = b;
+    EnregistrementHistorique trouvee = b;
     if (trouvee.Matiere == 0 || trouvee.Professeur == 0 || trouvee.Classe == 0) {
         // a group that already mixes: it takes the row, then its detail does
         if (trouvee.Matiere != l.Matiere) trouvee.Matiere = 0;
@@ -279,17 +279,17 @@ void AjouterLigneCourante(const LigneHistorique& l) {
         b.Professeur = l.Professeur;
         b.Classe = l.Classe;
         if (UniteHistorique->Chercher(kIndexCleHistorique)) {
-            Historique detail = C_Historique();
+            EnregistrementHistorique detail = C_Historique();
             CumulerDans(detail, l);
             HistoriqueModifier(detail);
         } else {
-            Historique r = DepuisLigne(l);
+            EnregistrementHistorique r = DepuisLigne(l);
             r.Nombre = 1;
             CreerHistoriqueGroupe(r, false, identGroupe);
         }
         return;
     }
-    Historique candidat = DepuisLigne(l);
+    EnregistrementHistorique candidat = DepuisLigne(l);
     bool remis = false;
     if (candidat.Matiere != trouvee.Matiere) candidat.Matiere = 0, remis = true;
     if (candidat.Professeur != trouvee.Professeur) candidat.Professeur = 0, remis = true;
@@ -313,7 +313,7 @@ void AjouterLigneCourante(const LigneHistorique& l) {
         trouvee.EstGroupe = 0;
         HistoriqueModifier(trouvee);
     }
-    Historique r = DepuisLigne(l);
+    EnregistrementHistorique r = DepuisLigne(l);
     r.Nombre = 1;
     CreerHistoriqueGroupe(r, false, identGroupe);
 }
@@ -322,7 +322,7 @@ void AjouterLigneCourante(const LigneHistorique& l) {
 
 DescriptionTable DescriptionHistoriques() {
     DescriptionTable d;
-    DecrireEnregistrement<Historique>(d);
+    DecrireEnregistrement<EnregistrementHistorique>(d);
     d.Tag = kTagHistorique;
     d.NumeroTable = kNumeroTableHistorique;
     d.EmplacementCompteur = kCompteurHistorique;
@@ -338,7 +338,7 @@ DescriptionTable DescriptionHistoriques() {
     return d;
 }
 
-TVL_DEFINIR_UNITE(Historique, Historiques, HistoriqueCourant, *UniteHistorique)
+TVL_DEFINIR_UNITE(EnregistrementHistorique, Historiques, HistoriqueCourant, *UniteHistorique)
 
 void HistoriquesDefinir() { UniteHistorique->DefinirTable(); }
 void HistoriquesLiberer() { UniteHistorique->LibererTable(); }
@@ -369,8 +369,8 @@ bool HistoriqueAllerAuGroupe() {
     return groupe != 0 && UniteHistorique->TrouverParIdent(groupe);
 }
 
-uint32_t HistoriqueLireProfesseurDuGroupe() { return ChampDuGroupe(&Historique::Professeur); }
-uint32_t HistoriqueLireMatiereDuGroupe() { return ChampDuGroupe(&Historique::Matiere); }
+uint32_t HistoriqueLireProfesseurDuGroupe() { return ChampDuGroupe(&EnregistrementHistorique::Professeur); }
+uint32_t HistoriqueLireMatiereDuGroupe() { return ChampDuGroupe(&EnregistrementHistorique::Matiere); }
 
 bool HistoriqueExistePourClasseEtAnnee(uint32_t annee, uint32_t classe) {
     if (!T_Historique()) return false;
@@ -449,41 +449,41 @@ bool EstAvantAnneePrecedente(double date) {
 
 // ---------------------------------------------------------------- mutators
 
-void HistoriqueInitialiser(Historique& r) { std::memset(&r, 0, sizeof r); }
+void HistoriqueInitialiser(EnregistrementHistorique& r) { std::memset(&r, 0, sizeof r); }
 
-bool HistoriqueCreer(const Historique& r) {
+bool HistoriqueCreer(const EnregistrementHistorique& r) {
     if (!T_Historique()) return false;
-    Historique copie = r;
+    EnregistrementHistorique copie = r;
     copie.CleFichier = 0;
     return UniteHistorique->Creer(&copie, CM_CREER_HISTORIQUE);
 }
 
-bool HistoriqueModifier(const Historique& r) {
+bool HistoriqueModifier(const EnregistrementHistorique& r) {
     if (!T_Historique() || NumeroHistorique() == 0) return false;
-    Historique copie = r;
+    EnregistrementHistorique copie = r;
     copie.CleFichier = C_Historique().CleFichier;
     copie.Ident = C_Historique().Ident;
     return UniteHistorique->Modifier(&copie, CM_MODIFIER_HISTORIQUE);
 }
 
-bool HistoriqueModifierGroupe(uint32_t ident) { return ModifierChampHistorique(CM_MODIFIER_GROUPE_HISTORIQUE, &Historique::Groupe, ident); }
+bool HistoriqueModifierGroupe(uint32_t ident) { return ModifierChampHistorique(CM_MODIFIER_GROUPE_HISTORIQUE, &EnregistrementHistorique::Groupe, ident); }
 
 bool HistoriqueModifierClasse(uint32_t classe) {
-    return ReferencePermise(UniteClasses(), classe) && ModifierChampHistorique(CM_MODIFIER_CLASSE_HISTORIQUE, &Historique::Classe, classe);
+    return ReferencePermise(UniteClasses(), classe) && ModifierChampHistorique(CM_MODIFIER_CLASSE_HISTORIQUE, &EnregistrementHistorique::Classe, classe);
 }
 bool HistoriqueModifierMetaMatiere(uint32_t metaMatiere) {
     return ReferencePermise(UniteMetaMatieres(), metaMatiere) &&
-           ModifierChampHistorique(CM_MODIFIER_METAMATIERE_HISTORIQUE, &Historique::MetaMatiere, metaMatiere);
+           ModifierChampHistorique(CM_MODIFIER_METAMATIERE_HISTORIQUE, &EnregistrementHistorique::MetaMatiere, metaMatiere);
 }
 bool HistoriqueModifierNiveau(uint32_t niveau) {
-    return ReferencePermise(UniteNiveaux(), niveau) && ModifierChampHistorique(CM_MODIFIER_NIVEAU_HISTORIQUE, &Historique::Niveau, niveau);
+    return ReferencePermise(UniteNiveaux(), niveau) && ModifierChampHistorique(CM_MODIFIER_NIVEAU_HISTORIQUE, &EnregistrementHistorique::Niveau, niveau);
 }
 bool HistoriqueModifierEleve(uint32_t eleve) {
-    return ReferencePermise(UniteEleves(), eleve) && ModifierChampHistorique(CM_MODIFIER_ELEVE_HISTORIQUE, &Historique::Eleve, eleve);
+    return ReferencePermise(UniteEleves(), eleve) && ModifierChampHistorique(CM_MODIFIER_ELEVE_HISTORIQUE, &EnregistrementHistorique::Eleve, eleve);
 }
 bool HistoriqueModifierProfesseur(uint32_t professeur) {
     return ReferencePermise(UniteProfesseurs(), professeur) &&
-           ModifierChampHistorique(CM_MODIFIER_PROFESSEUR_HISTORIQUE, &Historique::Professeur, professeur);
+           ModifierChampHistorique(CM_MODIFIER_PROFESSEUR_HISTORIQUE, &EnregistrementHistorique::Professeur, professeur);
 }
 
 void HistoriqueSupprimer() {
@@ -592,19 +592,19 @@ bool ClasseParcourirHistoriques(RappelHistorique rappel, void* donnees, int64_t 
 }
 
 bool ProfesseurParcourirHistoriques(RappelHistorique rappel, void* donnees, int64_t annee, bool tous) {
-    return ParcourirParReferenceMelangee(&Historique::Professeur, NumeroCourant(UniteProfesseurs()), annee, tous, rappel, donnees);
+    return ParcourirParReferenceMelangee(&EnregistrementHistorique::Professeur, NumeroCourant(UniteProfesseurs()), annee, tous, rappel, donnees);
 }
 
 bool MatiereParcourirHistoriques(RappelHistorique rappel, void* donnees, int64_t annee, bool tous) {
-    return ParcourirParReferenceMelangee(&Historique::Matiere, NumeroCourant(UniteMatieres()), annee, tous, rappel, donnees);
+    return ParcourirParReferenceMelangee(&EnregistrementHistorique::Matiere, NumeroCourant(UniteMatieres()), annee, tous, rappel, donnees);
 }
 
 bool NiveauParcourirHistoriques(RappelHistorique rappel, void* donnees, int64_t annee, bool tous) {
-    return ParcourirParReference(&Historique::Niveau, NumeroCourant(UniteNiveaux()), annee, tous, rappel, donnees);
+    return ParcourirParReference(&EnregistrementHistorique::Niveau, NumeroCourant(UniteNiveaux()), annee, tous, rappel, donnees);
 }
 
 bool MetaMatiereParcourirHistoriques(RappelHistorique rappel, void* donnees, int64_t annee, bool tous) {
-    return ParcourirParReference(&Historique::MetaMatiere, NumeroCourant(UniteMetaMatieres()), annee, tous, rappel, donnees);
+    return ParcourirParReference(&EnregistrementHistorique::MetaMatiere, NumeroCourant(UniteMetaMatieres()), annee, tous, rappel, donnees);
 }
 
 bool HistoriqueParcourirDetails(RappelHistorique rappel, void* donnees) {

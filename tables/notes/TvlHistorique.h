@@ -14,7 +14,7 @@
 
 namespace tvl {
 
-struct Historique {
+struct EnregistrementHistorique {
     int32_t CleFichier;
     uint32_t Ident;
     uint32_t Groupe;   // Ident of the group record; a group record holds its own
@@ -32,8 +32,8 @@ struct Historique {
     TNote MoyenneEleve;
     TNote MoyenneClasse;
 };
-static_assert(offsetof(Historique, Groupe) == 8 && offsetof(Historique, EstGroupe) == 12 && offsetof(Historique, Annee) == 16 &&
-              offsetof(Historique, Nombre) == 48 && offsetof(Historique, MoyenneClasse) == 54 && sizeof(Historique) == 56);
+static_assert(offsetof(EnregistrementHistorique, Groupe) == 8 && offsetof(EnregistrementHistorique, EstGroupe) == 12 && offsetof(EnregistrementHistorique, Annee) == 16 &&
+              offsetof(EnregistrementHistorique, Nombre) == 48 && offsetof(EnregistrementHistorique, MoyenneClasse) == 54 && sizeof(EnregistrementHistorique) == 56);
 
 constexpr uint32_t kTailleHistorique = 52;
 
@@ -48,7 +48,7 @@ constexpr uint32_t CM_MODIFIER_PROFESSEUR_HISTORIQUE = 0x805E0206;
 constexpr uint32_t CM_SUPPRIMER_HISTORIQUE = 0x805E0300;
 constexpr uint32_t CM_SUPPRIMER_HISTORIQUE_CLASSE = 0x805E0301;
 
-TVL_DECLARER_UNITE(Historique, Historiques, HistoriqueCourant)
+TVL_DECLARER_UNITE(EnregistrementHistorique, Historiques, HistoriqueCourant)
 
 // The family under the names the base loader uses.
 void HistoriquesDefinir();
@@ -86,12 +86,12 @@ bool EstAvantAnneePrecedente(double date);
 
 // ---------------------------------------------------------------- mutators
 // A zeroed record.
-void HistoriqueInitialiser(Historique& r);
+void HistoriqueInitialiser(EnregistrementHistorique& r);
 // A new record with the fields given and a new ident; False, the counter given back, when the store
 // refuses it (a key of index 2 already held).
-bool HistoriqueCreer(const Historique& r);
+bool HistoriqueCreer(const EnregistrementHistorique& r);
 // The fields given over the current record, its file key and ident kept.
-bool HistoriqueModifier(const Historique& r);
+bool HistoriqueModifier(const EnregistrementHistorique& r);
 bool HistoriqueModifierGroupe(uint32_t ident);
 // False for a record number its table does not hold (0 is always taken).
 bool HistoriqueModifierClasse(uint32_t classe);

@@ -159,7 +159,7 @@ public:
             ASSERT_NE(b, nullptr);
             ASSERT_TRUE(b->isVisible() && b->isEnabled());
             QTest::mouseClick(b, Qt::LeftButton);
-            TournerJusquAOisivete();
+            essai_coquille::TournerJusquAOisivete();
         }
         ASSERT_EQ(VueOrientationCourante(), kVueOrientationSaisie);
         ASSERT_NE(Ecran(), nullptr);

@@ -25,7 +25,7 @@ using LigneLue = std::tuple<uint32_t, uint8_t, uint32_t, uint32_t, uint32_t, uin
 std::vector<LigneLue> LignesArchivees() {
     std::vector<LigneLue> r;
     ParcourirNumeros(UniteHistoriques().Table(), [&] {
-        const Historique& h = HistoriqueCourant();
+        const EnregistrementHistorique& h = HistoriqueCourant();
         r.emplace_back(h.Annee, h.EstGroupe, h.Eleve, h.Matiere, h.MetaMatiere, h.Professeur, h.Etablissement, h.Classe, h.Niveau,
                        h.Nombre, h.MoyenneEleve, h.MoyenneClasse);
         return false;
@@ -55,13 +55,13 @@ protected:
         SurEnregistrement(UniteClasses(), classe, [&] { CalculerMoyennesClasseMatiereAnnee(ContexteAnnee(), meta, 0, brute, troisieme, ponderee); });
         return ponderee;
     }
-    static const Historique* Groupe(const std::vector<Historique>& t, uint32_t eleve, uint32_t meta) {
-        for (const Historique& h : t)
+    static const EnregistrementHistorique* Groupe(const std::vector<EnregistrementHistorique>& t, uint32_t eleve, uint32_t meta) {
+        for (const EnregistrementHistorique& h : t)
             if (h.EstGroupe && h.Eleve == eleve && h.MetaMatiere == meta) return &h;
         return nullptr;
     }
-    static std::vector<Historique> Tous() {
-        std::vector<Historique> r;
+    static std::vector<EnregistrementHistorique> Tous() {
+        std::vector<EnregistrementHistorique> r;
         ParcourirNumeros(UniteHistoriques().Table(), [&] {
             r.push_back(HistoriqueCourant());
             return false;
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(ArchivageHistorique, ChaqueLigneEstLaMoyenneDesRoutines) {
     HistoriqueImporterBase(0, 0);
-    const std::vector<Historique> t = Tous();
+    const std::vector<EnregistrementHistorique> t = Tous();
     const uint32_t annee = uint32_t(AnneeDeDate(45900));
     EXPECT_EQ(annee, 2025u);
     const struct {
@@ -84,7 +84,7 @@ TEST_F(ArchivageHistorique, ChaqueLigneEstLaMoyenneDesRoutines) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
-        const Historique* h = Groupe(t, c.Eleve, c.Meta);
+        const EnregistrementHistorique* h = Groupe(t, c.Eleve, c.Meta);
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->Annee, annee);
         EXPECT_EQ(h->Classe, classe);
@@ -123,8 +123,8 @@ TEST_F(ArchivageHistorique, UnEleveQuiAChangeDeClasseEstCompteUneFois) {
     ASSERT_TRUE(NoteDEleveCreer(EmN(13), E, NumeroCourant(UniteTableDevoirs()), true));
 
     HistoriqueImporterBase(0, 0);
-    const std::vector<Historique> t = Tous();
-    const Historique* h = Groupe(t, E, metaFR);
+    const std::vector<EnregistrementHistorique> t = Tous();
+    const EnregistrementHistorique* h = Groupe(t, E, metaFR);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Nombre, 1u) << "one visit";
     EXPECT_EQ(h->Classe, autre);
@@ -151,14 +151,14 @@ TEST_F(ArchivageHistorique, UnImportVautDeux) {
     HistoriqueImporterBase(0, 1);
     NumeroBaseCourante = 1;
     const std::vector<LigneLue> une = LignesArchivees();
-    const std::vector<Historique> t = Tous();
+    const std::vector<EnregistrementHistorique> t = Tous();
     const uint32_t eleves = UniteEleves().Compter(), classes = UniteClasses().Compter(), professeurs = UniteProfesseurs().Compter();
     NumeroBaseCourante = 0;
     EXPECT_EQ(une.size(), 10u);
     EXPECT_EQ(eleves, 4u);
     EXPECT_EQ(classes, 1u) << "3A found by its name";
     EXPECT_EQ(professeurs, 2u);
-    for (const Historique& h : t) {
+    for (const EnregistrementHistorique& h : t) {
         EXPECT_EQ(h.Classe, classeUtilisateur);
         EXPECT_NE(h.Eleve, 0u);
         EXPECT_NE(h.MetaMatiere, 0u);
@@ -177,7 +177,7 @@ TEST_F(ArchivageHistorique, UnImportVautDeux) {
     EXPECT_EQ(LignesArchivees(), une);
     EXPECT_EQ(UniteEleves().Compter(), eleves);
     bool trouve = false;
-    for (const Historique& h : Tous()) {
+    for (const EnregistrementHistorique& h : Tous()) {
         const auto e = LireEnregistrement<Eleve>(h.Eleve);
         const auto m = LireEnregistrement<MetaMatiere>(h.MetaMatiere);
         if (h.EstGroupe && e && m && e->Nom.Texte() == "A" && m->Nom.Texte() == "M0") {

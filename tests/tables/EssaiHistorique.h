@@ -14,7 +14,7 @@ namespace essai {
 // The history table is defined first in a test that defines only its own tables.
 inline uint32_t LigneHistoriqueDe(uint32_t annee, uint32_t eleve, uint32_t professeur, uint32_t classe) {
     if (!tvl::UniteHistoriques().Table()) tvl::UniteHistoriques().DefinirTable();
-    tvl::Historique h;
+    tvl::EnregistrementHistorique h;
     tvl::HistoriqueInitialiser(h);
     h.Annee = annee;
     h.EstGroupe = 1;
@@ -28,8 +28,8 @@ inline uint32_t LigneHistoriqueDe(uint32_t annee, uint32_t eleve, uint32_t profe
     return tvl::NumeroCourant(tvl::UniteHistoriques());
 }
 
-inline tvl::Historique LireLigneHistorique(uint32_t numero) {
-    return tvl::LireEnregistrement<tvl::Historique>(numero).value_or(tvl::Historique{});
+inline tvl::EnregistrementHistorique LireLigneHistorique(uint32_t numero) {
+    return tvl::LireEnregistrement<tvl::EnregistrementHistorique>(numero).value_or(tvl::EnregistrementHistorique{});
 }
 
 } // namespace essai

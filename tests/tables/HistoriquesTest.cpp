@@ -89,8 +89,8 @@ protected:
         l.MoyenneClasse = moyenneClasse;
         return l;
     }
-    static std::vector<Historique> Tous() {
-        std::vector<Historique> r;
+    static std::vector<EnregistrementHistorique> Tous() {
+        std::vector<EnregistrementHistorique> r;
         ParcourirNumeros(UniteHistoriques().Table(), [&] {
             r.push_back(HistoriqueCourant());
             return false;
@@ -99,11 +99,11 @@ protected:
     }
     static HisGroupe Compter() {
         HisGroupe g;
-        for (const Historique& h : Tous()) ++(h.EstGroupe ? g.Groupes : g.Details);
+        for (const EnregistrementHistorique& h : Tous()) ++(h.EstGroupe ? g.Groupes : g.Details);
         return g;
     }
-    static const Historique* Groupe(const std::vector<Historique>& t) {
-        for (const Historique& h : t)
+    static const EnregistrementHistorique* Groupe(const std::vector<EnregistrementHistorique>& t) {
+        for (const EnregistrementHistorique& h : t)
             if (h.EstGroupe) return &h;
         return nullptr;
     }
@@ -145,7 +145,7 @@ TEST_F(Historiques_, ImageDe52OctetsEtIdentInconnu) {
     FluxBaseMemoire entree(lu);
     HistoriquesCharger(entree, 1);
     ASSERT_EQ(HistoriquesCompter(), 1u);
-    const Historique h = Tous()[0];
+    const EnregistrementHistorique h = Tous()[0];
     EXPECT_EQ(h.Ident, 1u);
     EXPECT_EQ(h.Groupe, 1u);
     EXPECT_EQ(h.Eleve, 0u) << "unknown ident";
@@ -205,15 +205,15 @@ TEST_F(Historiques_, FusionDesLignes) {
         const HisGroupe g = Compter();
         EXPECT_EQ(g.Groupes, c.Groupes);
         EXPECT_EQ(g.Details, c.Details);
-        const std::vector<Historique> t = Tous();
-        const Historique* groupe = Groupe(t);
+        const std::vector<EnregistrementHistorique> t = Tous();
+        const EnregistrementHistorique* groupe = Groupe(t);
         ASSERT_NE(groupe, nullptr);
         EXPECT_EQ(groupe->Groupe, groupe->Ident);
         EXPECT_EQ(groupe->Nombre, c.NombreGroupe);
         EXPECT_EQ(groupe->MoyenneEleve, c.MoyenneGroupe);
         EXPECT_EQ(groupe->Matiere, c.MatiereGroupe);
         EXPECT_EQ(groupe->Classe, c.ClasseGroupe);
-        for (const Historique& h : t) {
+        for (const EnregistrementHistorique& h : t) {
             if (h.EstGroupe) continue;
             EXPECT_EQ(h.Groupe, groupe->Ident) << "a detail points at its group";
             EXPECT_NE(h.Matiere, 0u);
@@ -222,7 +222,7 @@ TEST_F(Historiques_, FusionDesLignes) {
         if (c.Details == 2 && c.NombreGroupe == 3) {
             // the detail of the subject merged twice holds both
             uint32_t deux = 0;
-            for (const Historique& h : t)
+            for (const EnregistrementHistorique& h : t)
                 if (!h.EstGroupe && h.Matiere == matiere) deux = h.Nombre;
             EXPECT_EQ(deux, 2u);
         }
