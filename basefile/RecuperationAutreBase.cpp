@@ -10,6 +10,7 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/MessagesBase.h"
 #include "basefile/OuvertureBase.h"
+#include "tables/notes/TvlHistorique.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "foundation/DateHeure.h"
 #include "foundation/QzDirectory.h"
@@ -131,8 +132,8 @@ TypeRubriquesInfos CalculerRubriquesInfos(int base) {
     TypeRubriquesInfos infos;
     infos.NombreNotes = int32_t(NombreEnregistrements(".NOE", base));
     infos.NombreNiveaux = int32_t(NombreEnregistrements(".NIV", base));
-    infos.NombreAppreciationsBrevet = ResultatsDonnees.NombreAppreciationsBrevet(base);
-    for (int32_t annee : ResultatsDonnees.AnneesHistorique(base))
+    infos.NombreAppreciationsBrevet = NombreAppreciationsQuatriemeDeBase(base);
+    for (int32_t annee : HistoriquesAnneesDeBase(base))
         infos.AutresAnnees += (infos.AutresAnnees.empty() ? "" : ", ") + TexteAnneeScolaire(annee);
     const ParametresBase& p = ParametresBases[base];
     infos.NomBase = p.NomBaseEnregistre.Texte();
@@ -240,7 +241,7 @@ void ImporterMoyennesAnneePrecedente() {
         [&](const std::string& p) { importees = ImporterMoyennesDepuis(p); }, false);
     // the years shown and the history entry only say what happened
     if (!importees) return;
-    ResultatsDonnees.MettreNombreAnneesAffichees(int32_t(ResultatsDonnees.AnneesHistorique(NumeroBaseCourante).size()) + 1);
+    ResultatsDonnees.MettreNombreAnneesAffichees(int32_t(HistoriquesCompterAnnees()) + 1);
     DialoguesDonnees.ActualiserVueCourante();
     AjouterInformationBase(0, "4", double(Maintenant()));
 }

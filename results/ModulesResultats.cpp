@@ -15,6 +15,7 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
 #include "results/statistics/ProfilClasseCalcul.h"
@@ -55,6 +56,8 @@ constexpr Module kModules[] = {
     {"OngletStatistiques", InitialiserOngletStatistiques, FinaliserOngletStatistiques},
     {"EcranStatEtablissement", InitialiserEcranStatEtablissement, FinaliserEcranStatEtablissement},
     {"EcranStatPunitions", InitialiserEcranStatPunitions, FinaliserEcranStatPunitions},
+
+    {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
 };
 
 } // namespace

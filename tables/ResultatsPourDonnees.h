@@ -18,21 +18,18 @@ struct ResultatsPourDonnees {
     // Replaces the history of the source's school year with the averages of the source slot; by
     // default nothing is imported.
     std::function<void(int source)> ImporterHistorique = [](int) {};
-    // The school years the history of the base slot holds (first calendar year of each).
-    std::function<std::vector<int32_t>(int base)> AnneesHistorique = [](int) { return std::vector<int32_t>(); };
-    // The brevet appraisals of the fourth-year level in the base slot.
-    std::function<int32_t(int base)> NombreAppreciationsBrevet = [](int) { return 0; };
     // The history views show this many school years.
     std::function<void(int32_t nombre)> MettreNombreAnneesAffichees = [](int32_t) {};
 
-    // The multi-year history (".HIS"): whether a pupil, a class, a subject or a teacher (record
-    // numbers) has records there; while results are not built, any of them may have some as long as
-    // that table is a placeholder holding records, so a class with history is archived, not deleted.
+    // The multi-year history (".HIS", installed by its table unit): whether a pupil, a class, a
+    // subject or a teacher (record numbers) has records there; until the unit starts, any of them
+    // may have some as long as that table is a placeholder holding records, so a class with history
+    // is archived, not deleted.
     std::function<bool(uint32_t eleve)> EleveAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
     std::function<bool(uint32_t classe)> ClasseAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
     std::function<bool(uint32_t matiere)> MatiereAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
     std::function<bool(uint32_t professeur)> ProfesseurAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
-    // The name of the class the history keeps for a historical pupil; none while results are not built.
+    // The name of the class the history keeps for a historical pupil (his most recent year's).
     std::function<std::string(uint32_t eleve)> ClasseHistoriqueEleve = [](uint32_t) { return std::string(); };
     // The history of one pupil (class, teacher) moves to another: a historical homonym replaced by
     // the current record. Unset: nothing moves.

@@ -13,6 +13,7 @@
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlExamenScolaire.h"
 #include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/notes/TvlHistorique.h"
 #include "tables/notes/TvlInfosBrevetEleve.h"
 #include "tables/notes/TvlJeuCoefficient.h"
 #include "tables/notes/TvlMaquetteReleve.h"
@@ -52,6 +53,7 @@ constexpr Module kModulesNotes[] = {
     {"Simulations", InitialiserSimulations, FinaliserSimulations},
     {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
     {"InfosBrevetEleve", InitialiserInfosBrevetEleve, FinaliserInfosBrevetEleve},
+    {"Historiques", InitialiserHistoriques, FinaliserHistoriques},
     {"TextesClasses", InitialiserTextesClasses, FinaliserTextesClasses},
     {"Moyennes", InitialiserMoyennes, FinaliserMoyennes},
     {"TableauResultats", InitialiserTableauResultats, FinaliserTableauResultats},

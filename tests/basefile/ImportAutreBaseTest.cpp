@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/EssaiHistorique.h"
 #include "GardesPorts.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
@@ -346,6 +347,9 @@ public:
         AjouterLien("Lyc\xE9" "e A", "Anglais");
         AjouterLien("Lyc\xE9" "e B", "Espagnol");
         ASSERT_TRUE(CreerSMSType("Convocation", 1, 0, "Votre enfant est convoqu\xE9"));
+        // two earlier years in its multi-year history, the later one first
+        essai::LigneHistoriqueDe(2006, 0, 0, 0);
+        essai::LigneHistoriqueDe(2005, 0, 0, 0);
         EnregistrerBase(0);
         ASSERT_TRUE(EnregistrerCopieSav("", false));
         FermerBase();
@@ -803,7 +807,6 @@ TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
     bool valider = true;
     ResultatsDonnees.ImportHistoriqueOffert = [] { return true; };
     ResultatsDonnees.ImporterHistorique = [&](int source) { importees.push_back(source); };
-    ResultatsDonnees.AnneesHistorique = [](int base) { return base == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{2005, 2006}; };
     DialoguesDonnees.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos& infos) {
         vues = infos;
         return valider;

@@ -2,6 +2,7 @@
 // found or staged, the matching form after their tables, the transfer undone whole on a cancelled
 // form, an error or an exception in any later table, the warnings kept for the report, and the
 // processing that ends a transfer.
+#include "tables/EssaiHistorique.h"
 #include "imports/eleves/BaseDbXMLSconetTVL.h"
 
 #include <gtest/gtest.h>
@@ -468,13 +469,13 @@ TEST_F(TransfertSconet, TheEndOfTheTransferTidiesPupilsAndGuardians) {
     lier(k3, double1);
     lier(k4, double2);
     uint32_t sorti = 0, archive = 0;
-    ResultatsDonnees.EleveAHistorique = [&](uint32_t e) { return e == archive; };
     const auto normale = etapesNormales_.TransfererTable;
     EtapesTransfertSconetCourantes().TransfererTable = [&](TBaseDbXML& b, TTableDbXML& t) -> TErreurStatut* {
         if (t.ClasseArticle == TArticleDbSconetBEEEleveEleve::Classe() || dynamic_cast<TTableDbXMLSconetEleveTVL*>(&t)) {
             auto& sconet = static_cast<TBaseDbXMLSconetTVL&>(b);
             sorti = eleve("SORTI");
             archive = eleve("ARCHIVE");
+            essai::LigneHistoriqueDe(2005, archive, 0, 0);
             for (uint32_t e : {sorti, archive, k1}) sconet.Bilan.ElevesCrees.push_back(e);
             sconet.AjouterEleveSortiSansClasse(archive);
             sconet.AjouterEleveSortiSansClasse(sorti);

@@ -4,6 +4,7 @@
 // après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "tables/EssaiHistorique.h"
 #include "UtilisateursEssai.h"
 #include "dialogs/Attente.h"
 
@@ -568,8 +569,7 @@ TEST_F(ListeProfs, SuppressionConfirmeeQuiGardeLesProfesseursOccupes) {
 TEST_F(ListeProfs, SuppressionArchiveLeProfesseurQuiAUnHistorique) {
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
     const uint32_t bernard = StockageNumeroRecordCourant(UniteProfesseurs().Table());
-    essai::GardeCrochet<ResultatsPourDonnees> resultats(ResultatsDonnees);
-    ResultatsDonnees.ProfesseurAHistorique = [bernard](uint32_t p) { return p == bernard; };
+    essai::LigneHistoriqueDe(2005, 0, bernard, 0);
     ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         messages.push_back(texte);
         return int(vcl::mrYes);

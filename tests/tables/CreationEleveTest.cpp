@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/EssaiHistorique.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "objectdb/Traduction.h"
@@ -169,11 +170,10 @@ TEST_F(CreationEleve, IdentiteEtHomonymes) {
     // Onto a historical pupil: his history comes over, he goes with his records.
     ASSERT_TRUE(Aller(a));
     ASSERT_TRUE(ModifierHistoriqueEleve(true));
-    std::vector<std::pair<uint32_t, uint32_t>> transferts;
-    ResultatsDonnees.TransfererHistoriqueEleve = [&](uint32_t de, uint32_t vers) { transferts.push_back({de, vers}); };
+    const uint32_t ligne = essai::LigneHistoriqueDe(2005, a, 0, 0);
     ASSERT_TRUE(Aller(b));
     EXPECT_TRUE(ModifierNomEleve("DURAND"));
-    EXPECT_EQ(transferts, (std::vector<std::pair<uint32_t, uint32_t>>{{a, b}}));
+    EXPECT_EQ(essai::LireLigneHistorique(ligne).Eleve, b) << "a's history came over to b";
     EXPECT_EQ(ElevesCompter(), 1u);
     EXPECT_FALSE(EnregistrementExiste(UniteEleves(), a));
     EXPECT_EQ(LireClasseEleveALaDate(a, PCreation), 0u) << "his memberships went with him";
@@ -246,7 +246,7 @@ TEST_F(CreationEleve, LaFamilleSuitSonDernierEleve) {
 
 TEST_F(CreationEleve, SuppressionDUneSelection) {
     const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
-    ResultatsDonnees.EleveAHistorique = [&](uint32_t e) { return e == b; };
+    essai::LigneHistoriqueDe(2005, b, 0, 0);
     AbonnerCompteEleve("essai", DonneeEleve::Notes, [&](uint32_t e, double, double) { return e == a ? 2u : 0u; });
     AbonnerCompteEleve("essai", DonneeEleve::Absences, [&](uint32_t e, double, double) { return e == a ? 1u : 0u; });
     for (DonneeEleve k : {DonneeEleve::Punitions, DonneeEleve::Sanctions, DonneeEleve::Dispenses, DonneeEleve::Retards, DonneeEleve::Exclusions})
@@ -289,7 +289,7 @@ TEST_F(CreationEleve, SupprimerOuArchiver) {
     const uint32_t famille = StockageNumeroRecordCourant(UniteResponsables().Table());
     ASSERT_TRUE(Aller(a));
     ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
-    ResultatsDonnees.EleveAHistorique = [&](uint32_t e) { return e == b; };
+    essai::LigneHistoriqueDe(2005, b, 0, 0);
     essai::GardeCrochet gardeControles{ControlesDonnees};
     std::vector<std::string> attente;
     ControlesDonnees.Attente.Montrer = [&](const std::string& texte, uint32_t n) { attente.push_back(texte + "/" + std::to_string(n)); };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/EssaiHistorique.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "foundation/LongSet.h"
@@ -437,9 +438,12 @@ TEST_F(ElevesClasses, TextesDesClassesEtDesGroupes) {
     EXPECT_EQ(texte, "3B");
     LireNomClasseEleveCourantALaDate(texte, P + 200);
     EXPECT_EQ(texte, "3A");
-    // The class the multi-year history keeps for a historical pupil, when the history answers.
-    essai::GardeCrochet<ResultatsPourDonnees> resultats(ResultatsDonnees);
-    ResultatsDonnees.ClasseHistoriqueEleve = [this](uint32_t e) { return e == hugo ? std::string("2NDE C") : std::string(); };
+    // The class of a historical pupil's most recent year in the multi-year history.
+    ASSERT_TRUE(CreerClasse("2NDE C"));
+    const uint32_t seconde = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(CreerClasse("3E D"));
+    essai::LigneHistoriqueDe(2004, hugo, 0, NumeroCourant(UniteClasses()));
+    essai::LigneHistoriqueDe(2005, hugo, 0, seconde);
     Aller(hugo);
     LireClasseEleveCourantEntreDates(texte, P, Y);
     EXPECT_EQ(texte, "2NDE C");

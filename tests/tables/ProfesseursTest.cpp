@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/EssaiHistorique.h"
 #include "foundation/Codage.h"
 #include "recordstore/Commandes.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
@@ -115,11 +116,9 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_EQ(homonymes, (std::vector<std::pair<uint32_t, bool>>{{a, false}, {b, true}}));
 
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
-    std::vector<std::pair<uint32_t, uint32_t>> historique;
-    ResultatsDonnees.ProfesseurAHistorique = [](uint32_t) { return false; };
     // b teaches a course.
     essai::CoursDeClasse(0, {b});
-    ResultatsDonnees.TransfererHistoriqueProfesseur = [&](uint32_t de, uint32_t vers) { historique.push_back({de, vers}); };
+    const uint32_t ligne = essai::LigneHistoriqueDe(2005, 0, b, 0);
     ASSERT_TRUE(ArchiverProfesseur());
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     Professeur image = ProfesseurCourant();
@@ -130,7 +129,7 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     image.Prenom.Affecter("luc");
     // An archived homonym that cannot be deleted (course links) keeps its history: nothing moves.
     EXPECT_FALSE(ModifierProfesseur(image, true));
-    EXPECT_TRUE(historique.empty());
+    EXPECT_EQ(essai::LireLigneHistorique(ligne).Professeur, b);
     EXPECT_TRUE(ProfesseurExiste(b));
     EXPECT_EQ(Numero(), a);
     essai::DelierProfesseur(b);
@@ -138,8 +137,7 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_EQ(Numero(), a);
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "DURAND");
     EXPECT_FALSE(ProfesseurExiste(b));
-    ASSERT_EQ(historique.size(), 1u);
-    EXPECT_EQ(historique[0], std::make_pair(b, a));
+    EXPECT_EQ(essai::LireLigneHistorique(ligne).Professeur, a) << "b's history came over to a";
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
 }
 
@@ -343,7 +341,7 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
 
     const uint32_t b = Creer("Noel", "B");
     const uint32_t c = Creer("Oger", "C");
-    ResultatsDonnees.ProfesseurAHistorique = [b](uint32_t p) { return p == b; };
+    essai::LigneHistoriqueDe(2005, 0, b, 0);
     LongSet ensemble{};
     LongSetAjouter(b, ensemble);
     LongSetAjouter(c, ensemble);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/EssaiHistorique.h"
 #include "ComptesEssai.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
@@ -458,15 +459,14 @@ TEST_F(Classes, RenommageSurUneClasseHistorique) {
     const uint32_t historique = Creer("5C");
     ClasseRendreHistorique();
     const uint32_t k = Creer("5B");
-    std::vector<std::pair<uint32_t, uint32_t>> transferts;
     std::vector<uint32_t> supprimees;
-    ResultatsDonnees.TransfererHistoriqueClasse = [&](uint32_t de, uint32_t vers) { transferts.emplace_back(de, vers); };
+    const uint32_t ligne = essai::LigneHistoriqueDe(2005, 0, 0, historique);
     EvenementsDe(".CLA").AbonnerSuppression("essai", [&](uint32_t c) { supprimees.push_back(c); });
     Aller(k);
     EXPECT_TRUE(ModifierNomClasse("5C"));
     EXPECT_EQ(Aller(k).Nom.Texte(), "5C");
     EXPECT_EQ(ClassesCompter(), 1u);
-    EXPECT_EQ(transferts, (std::vector<std::pair<uint32_t, uint32_t>>{{historique, k}}));
+    EXPECT_EQ(essai::LireLigneHistorique(ligne).Classe, k) << "the historical class's history came over";
     EXPECT_EQ(supprimees, std::vector<uint32_t>{historique});
     // A current homonym refuses the rename and changes nothing.
     const uint32_t autre = Creer("5D");
@@ -1032,7 +1032,7 @@ TEST_F(Classes, SuppressionDUneSelection) {
     // A subscriber's veto makes 3B in use (the services' and memberships' own are shown in
     // tests/basefile/CascadesClassesMatieresTest.cpp); 3C has a multi-year history.
     EvenementsDe(".CLA").AbonnerVeto("essai", [b](uint32_t k) { return k == b ? std::optional<std::string>("") : std::nullopt; });
-    ResultatsDonnees.ClasseAHistorique = [c](uint32_t k) { return k == c; };
+    essai::LigneHistoriqueDe(2005, 0, 0, c);
     std::vector<std::string> messages;
     int reponse = 6;
     ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {

@@ -1,0 +1,192 @@
+// The year's annual averages archived into the multi-year history: each row the averages routines'
+// own value, a pupil who changed class counted once, an archive or an import run twice leaving what
+// one leaves, and another base's pupils, subjects and classes matched in the user's base.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "marks/EcoleMoyennes.h"
+#include "tables/EtatBase.h"
+#include "tables/notes/ArchivageHistorique.h"
+#include "tables/notes/TvlHistorique.h"
+
+namespace {
+using namespace tvl;
+using essai::EmN;
+using essai::kEmRien;
+using essai::kEmT2;
+
+// One record as the history holds it, without its ident and file key.
+using LigneLue = std::tuple<uint32_t, uint8_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, TNote, TNote>;
+
+std::vector<LigneLue> LignesArchivees() {
+    std::vector<LigneLue> r;
+    ParcourirNumeros(UniteHistoriques().Table(), [&] {
+        const EnregistrementHistorique& h = HistoriqueCourant();
+        r.emplace_back(h.Annee, h.EstGroupe, h.Eleve, h.Matiere, h.MetaMatiere, h.Professeur, h.Etablissement, h.Classe, h.Niveau,
+                       h.Nombre, h.MoyenneEleve, h.MoyenneClasse);
+        return false;
+    });
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+class ArchivageHistorique : public essai::EcoleDesMoyennes {
+protected:
+    // The year's context of the archive: the class's own periods, the year's averages.
+    static ContexteCalcul ContexteAnnee() {
+        ContexteCalcul k;
+        k.Mode = 1;
+        k.Periodes.GenreAffiche = 0;
+        return k;
+    }
+    static TNote MoyenneEleve(uint32_t eleve, uint32_t service, uint32_t classe) {
+        TNote brute = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore;
+        SurEnregistrement(UniteEleves(), eleve, [&] {
+            CalculerMoyennesEleveServiceAnnee(ContexteAnnee(), service, 0, classe, nullptr, brute, ponderee, troisieme);
+        });
+        return ponderee;
+    }
+    static TNote MoyenneClasse(uint32_t classe, uint32_t meta) {
+        TNote brute = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore;
+        SurEnregistrement(UniteClasses(), classe, [&] { CalculerMoyennesClasseMatiereAnnee(ContexteAnnee(), meta, 0, brute, troisieme, ponderee); });
+        return ponderee;
+    }
+    static const EnregistrementHistorique* Groupe(const std::vector<EnregistrementHistorique>& t, uint32_t eleve, uint32_t meta) {
+        for (const EnregistrementHistorique& h : t)
+            if (h.EstGroupe && h.Eleve == eleve && h.MetaMatiere == meta) return &h;
+        return nullptr;
+    }
+    static std::vector<EnregistrementHistorique> Tous() {
+        std::vector<EnregistrementHistorique> r;
+        ParcourirNumeros(UniteHistoriques().Table(), [&] {
+            r.push_back(HistoriqueCourant());
+            return false;
+        });
+        return r;
+    }
+};
+
+TEST_F(ArchivageHistorique, ChaqueLigneEstLaMoyenneDesRoutines) {
+    HistoriqueImporterBase(0, 0);
+    const std::vector<EnregistrementHistorique> t = Tous();
+    const uint32_t annee = uint32_t(AnneeDeDate(45900));
+    EXPECT_EQ(annee, 2025u);
+    const struct {
+        const char* Nom;
+        uint32_t Eleve, Service, Meta;
+    } cas[] = {
+        {"A French", A, FR, metaFR}, {"B French", B, FR, metaFR}, {"C French", C, FR, metaFR}, {"D French", D, FR, metaFR},
+        {"A maths", A, MA, metaMA},  {"D maths", D, MA, metaMA},  {"A Latin", A, LAT, metaLAT}, {"B Latin", B, LAT, metaLAT},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const EnregistrementHistorique* h = Groupe(t, c.Eleve, c.Meta);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->Annee, annee);
+        EXPECT_EQ(h->Classe, classe);
+        EXPECT_EQ(h->Nombre, 1u);
+        EXPECT_EQ(h->Groupe, h->Ident);
+        const TNote attendue = MoyenneEleve(c.Eleve, c.Service, classe);
+        EXPECT_TRUE(NoteEstNumerique(attendue)) << essai::EmTexte(attendue);
+        EXPECT_EQ(h->MoyenneEleve, attendue) << essai::EmTexte(h->MoyenneEleve) << " / " << essai::EmTexte(attendue);
+        EXPECT_EQ(h->MoyenneClasse, MoyenneClasse(classe, c.Meta));
+    }
+    EXPECT_EQ(Groupe(t, C, metaLAT), nullptr) << "C is not in the Latin group";
+    EXPECT_EQ(t.size(), 10u) << "four pupils in French and maths, two in Latin, no detail";
+
+    // Archived again: the year's history is replaced, nothing doubled.
+    const std::vector<LigneLue> une = LignesArchivees();
+    HistoriqueImporterBase(0, 0);
+    EXPECT_EQ(LignesArchivees(), une);
+}
+
+// A pupil who changed class is archived once, from his class over the year.
+TEST_F(ArchivageHistorique, UnEleveQuiAChangeDeClasseEstCompteUneFois) {
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t autre = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(autre, 1));
+    CreerRelationsPeriodeClassePourClasse(autre);
+    const uint32_t fr3b = NouveauService(francais, autre, 0, p1);
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t E = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, E, 45900, 45999));
+    ASSERT_TRUE(CreerRelationClasseEleve(autre, E, 46000, 46200));
+    ASSERT_EQ(LireClasseEleveEntreDates(E, 45900, 45900 + 364), autre);
+    Noter(Test(fr3b, 2, kEmT2), {kEmRien, kEmRien, kEmRien, kEmRien});
+    ASSERT_TRUE(NoteDEleveCreer(EmN(13), E, NumeroCourant(UniteTableDevoirs()), true));
+
+    HistoriqueImporterBase(0, 0);
+    const std::vector<EnregistrementHistorique> t = Tous();
+    const EnregistrementHistorique* h = Groupe(t, E, metaFR);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Nombre, 1u) << "one visit";
+    EXPECT_EQ(h->Classe, autre);
+    EXPECT_EQ(h->MoyenneEleve, MoyenneEleve(E, fr3b, autre));
+    EXPECT_EQ(Groupe(t, E, metaMA), nullptr) << "3A's maths were not his class's over the year";
+}
+
+// The year imported into another base (slot 1, a year later): its pupils, subjects, teachers and
+// classes matched there, historical when made; imported twice, the same history as once.
+TEST_F(ArchivageHistorique, UnImportVautDeux) {
+    NumeroBaseCourante = 1;
+    DefinirTables();
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classeUtilisateur = NumeroCourant(UniteClasses());
+    NumeroBaseCourante = 0;
+    struct Liberer {
+        ~Liberer() {
+            NumeroBaseCourante = 1;
+            LibererTables();
+            NumeroBaseCourante = 0;
+        }
+    } liberer;
+
+    HistoriqueImporterBase(0, 1);
+    NumeroBaseCourante = 1;
+    const std::vector<LigneLue> une = LignesArchivees();
+    const std::vector<EnregistrementHistorique> t = Tous();
+    const uint32_t eleves = UniteEleves().Compter(), classes = UniteClasses().Compter(), professeurs = UniteProfesseurs().Compter();
+    NumeroBaseCourante = 0;
+    EXPECT_EQ(une.size(), 10u);
+    EXPECT_EQ(eleves, 4u);
+    EXPECT_EQ(classes, 1u) << "3A found by its name";
+    EXPECT_EQ(professeurs, 2u);
+    for (const EnregistrementHistorique& h : t) {
+        EXPECT_EQ(h.Classe, classeUtilisateur);
+        EXPECT_NE(h.Eleve, 0u);
+        EXPECT_NE(h.MetaMatiere, 0u);
+    }
+    {
+        NumeroBaseCourante = 1;
+        const auto premier = LireEnregistrement<Eleve>(t[0].Eleve);
+        NumeroBaseCourante = 0;
+        ASSERT_TRUE(premier);
+        EXPECT_EQ(premier->Historique, 1) << "made for the history";
+    }
+    // the source averages: A's French
+    const TNote francaisA = MoyenneEleve(A, FR, classe);
+    HistoriqueImporterBase(0, 1);
+    NumeroBaseCourante = 1;
+    EXPECT_EQ(LignesArchivees(), une);
+    EXPECT_EQ(UniteEleves().Compter(), eleves);
+    bool trouve = false;
+    for (const EnregistrementHistorique& h : Tous()) {
+        const auto e = LireEnregistrement<Eleve>(h.Eleve);
+        const auto m = LireEnregistrement<MetaMatiere>(h.MetaMatiere);
+        if (h.EstGroupe && e && m && e->Nom.Texte() == "A" && m->Nom.Texte() == "M0") {
+            EXPECT_EQ(h.MoyenneEleve, francaisA);
+            trouve = true;
+        }
+    }
+    NumeroBaseCourante = 0;
+    EXPECT_TRUE(trouve);
+}
+
+} // namespace
