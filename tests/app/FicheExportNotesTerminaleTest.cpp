@@ -87,8 +87,8 @@ private:
 class FicheExportNotesTerminaleEcran : public essai_coquille::FenetreEssai {
 protected:
     ::essai::ConnexionNotes connexion_;
-    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
-    essai::GardeCrochet<OptionsExportTerminale> options_{OptionsExportNotesTerminale};
+    ::essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
+    ::essai::GardeCrochet<OptionsExportTerminale> options_{OptionsExportNotesTerminale};
     QTemporaryDir dossier, donnees;
     GardeDossierDonneesEnt garde_{donnees.path().toStdString()};
     std::vector<std::string> messages;

@@ -73,7 +73,7 @@ inline std::string EmTexte(TNote n) {
 //   LAT Latin, class 3A and group LATIN, teacher P2, an optional service.
 class EcoleDesMoyennes : public ::testing::Test {
 protected:
-    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
+    ::essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
     GardeContexteCalcul contexte_;
     uint8_t forme_ = TroisiemeMoyenne.FormeActive;
 
