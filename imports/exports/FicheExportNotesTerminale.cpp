@@ -9,18 +9,21 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranPatience.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
+#include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -67,6 +70,33 @@ bool FinitParTerminale(const std::string& t, const std::string& fin) {
     return t.size() >= fin.size() && QString::fromStdString(t.substr(t.size() - fin.size())).compare(QString::fromStdString(fin), Qt::CaseInsensitive) == 0;
 }
 
+// The computation under the wait window with its gauge; True when the user interrupted it.
+bool CalculerSousJaugeTerminale(bool interruptible) {
+    std::unique_ptr<TFichePatience> f(CreerFichePatience(TraduireCle("EcnExportNoteTerminaleTitre"),
+                                                          TraduireCle("EcnExportNoteTerminaleCalculEnCours"), true, interruptible, false, false));
+    f->setObjectName("AttenteExportNotesTerminale");
+    const SuiviExportTerminale avant = SuiviExportNotesTerminale;
+    TFichePatience* fiche = f.get();
+    SuiviExportNotesTerminale.Affichee = [] { return true; };
+    SuiviExportNotesTerminale.Demarrer = [fiche](const std::string&, uint32_t maximum) {
+        fiche->Maximum = int32_t(std::max<uint32_t>(maximum, 1));
+        fiche->Position = 0;
+        fiche->DefinirPosition(0);
+    };
+    SuiviExportNotesTerminale.Avancer = [fiche] {
+        fiche->DefinirPosition(fiche->Position + 1);
+        QApplication::processEvents();
+    };
+    SuiviExportNotesTerminale.Interrompu = [fiche] { return fiche->Interrompu; };
+    f->Show();
+    QApplication::processEvents();
+    ExportTerminaleCalculer();
+    SuiviExportNotesTerminale = avant;
+    // hidden first: hiding gives the other windows back their input
+    f->Hide();
+    return interruptible && f->Interrompu;
+}
+
 } // namespace
 
 std::vector<std::string> DossiersCodesMatieres() { return {win::DataFolder(), win::ProgramFolder()}; }
@@ -103,6 +133,8 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
     PanelListe->setAlignment(Qt::AlignCenter);
     ListeExport = new TVyxStringList(PanelListe);
     ListeExport->setObjectName("ListeExport");
+    BtnClasses = new QPushButton(TexteTerminale("EcnExportNoteTerminaleClasses"), this);
+    BtnClasses->setObjectName("BtnClasses");
     CBForcerExport = new QCheckBox(TexteTerminale("EcnExportNoteTerminaleForcerExport"), this);
     CBForcerExport->setObjectName("CBForcerExport");
     BtnExporter = new QPushButton(TexteTerminale("EcnExportNoteTerminaleExporter"), this);
@@ -111,7 +143,8 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
     BtnFermer->setObjectName("BtnFermer");
 
     LabelTitre->setGeometry(12, 8, kLargeurTerminale - 24, 22);
-    LabelClasse->setGeometry(12, 32, kLargeurTerminale - 24, 20);
+    LabelClasse->setGeometry(12, 32, kLargeurTerminale - 24 - 115, 20);
+    BtnClasses->setGeometry(kLargeurTerminale - 117, 28, 105, 26);
     OngletFiches->setGeometry(12, 56, kLargeurTerminale - 24, 28);
     PanelListe->setGeometry(12, 84, kLargeurTerminale - 24, 380);
     ListeExport->setGeometry(PanelListe->rect());
@@ -144,12 +177,35 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
         OptionsExportNotesTerminale.ExportForce = CBForcerExport->isChecked();
         Actualiser();
     });
+    connect(BtnClasses, &QPushButton::clicked, this, [this] { BtnClassesClick(); });
     connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
     connect(BtnFermer, &QPushButton::clicked, this, [this] { done(vcl::mrCancel); });
 
-    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnExportNoteTerminaleCalculEnCours"), ExportTerminaleCalculer);
+    // the extraction is the scope of mode 1: no class to choose there
+    BtnClasses->setVisible(OptionsExportNotesTerminale.Portee == 0);
+    interrompu_ = CalculerSousJaugeTerminale(true);
+    if (interrompu_) return;
     CBForcerExport->setVisible(ExportTerminaleCodesNonListes());
     OngletFiches->setCurrentIndex(0);
+    ActualiserLabelClasse();
+    Actualiser();
+}
+
+void TFicheExportNotesTerminale::ActualiserLabelClasse() {
+    if (OptionsExportNotesTerminale.Portee != 0) return LabelClasse->clear();
+    std::string noms;
+    for (const std::string& n : ExportTerminaleNomsClassesChoisies()) noms += (noms.empty() ? "" : ", ") + n;
+    LabelClasse->setText(vcl::AnsiToQString(TraduireCle("EcnExportNoteTerminaleLabelClasse") + noms));
+}
+
+void TFicheExportNotesTerminale::BtnClassesClick() {
+    if (!AdministrationEcrans.EstAdministrateurEnModification() || OptionsExportNotesTerminale.Portee != 0) return;
+    if (!SelectionnerClasses(BtnClasses, false, true, false)) return;
+    const std::vector<uint32_t> choisies = ElementsChoisis();
+    ExportTerminaleChoisirClasses(std::set<uint32_t>(choisies.begin(), choisies.end()));
+    developpes_.clear();
+    CalculerSousJaugeTerminale(false);
+    ActualiserLabelClasse();
     Actualiser();
 }
 
@@ -272,9 +328,12 @@ void TFicheExportNotesTerminale::ActualiserTitres() {
 void TFicheExportNotesTerminale::CliquerCellule(int colonne, int rang) {
     if (rang < 1 || size_t(rang) > lignes_.size()) return;
     const LigneTravail<LigneExportTerminale> t = lignes_[size_t(rang - 1)];
-    if (!t.Ligne.EnTete) return;
     const std::string nom = ListeExport->LireNomColonneAffichee(colonne + 1);
     const bool modifiable = AdministrationEcrans.EstAdministrateurEnModification();
+    if (!t.Ligne.EnTete) {
+        if (OngletActif() == 0 && nom == "5" && (t.Ligne.Erreurs & kErreurCodeMatiereInconnu) && modifiable) ChangerCodeMatiere(t);
+        return;
+    }
     if (OngletActif() == 1 && nom == "0") {
         if (modifiable) ExportTerminaleBasculerExportEleve(t.Numero);
     } else if (OngletActif() == 0 && nom == "3" && t.Ligne.Identifiant.Longueur == 0 && modifiable) {
@@ -298,11 +357,36 @@ void TFicheExportNotesTerminale::SaisirIdentifiant(const LigneTravail<LigneExpor
     Actualiser();
 }
 
+void TFicheExportNotesTerminale::ChangerCodeMatiere(const LigneTravail<LigneExportTerminale>& ligne) {
+    const std::vector<std::pair<std::string, std::string>> codes = ExportTerminaleCodesListes();
+    std::vector<std::string> textes;
+    for (const auto& [code, libelle] : codes) textes.push_back(code + "  " + libelle);
+    if (textes.empty() || !SelectionnerTexte(ListeExport, TraduireCle("EcnSelectionMatiereCANDISUP"), textes)) return;
+    const std::vector<int> choisies = LignesChoisies();
+    if (choisies.empty() || choisies.front() < 1 || size_t(choisies.front()) > codes.size()) return;
+    const std::string code = codes[size_t(choisies.front() - 1)].first;
+    if (AfficherMessage(true, TraduireCle("EcnExportNoteTerminalChangementCodeMatiere"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+        return;
+    ExportTerminaleChangerCodeMatiere(ligne.Numero, code);
+    Actualiser();
+    for (size_t i = 0; i < lignes_.size(); ++i)
+        if (lignes_[i].Numero == ligne.Ligne.LigneEnTete) ListeExport->SelectionnerLigne(int(i) + ListeExport->FixedRows());
+}
+
 void TFicheExportNotesTerminale::MouvementSouris(int x, int y) {
     const TListCoord c = ListeExport->CelluleSousSouris(x, y);
     const int rang = c.Y - ListeExport->FixedRows();
-    const bool main = rang >= 0 && size_t(rang) < lignes_.size() && lignes_[size_t(rang)].Ligne.EnTete;
+    const LigneTravail<LigneExportTerminale>* t = rang >= 0 && size_t(rang) < lignes_.size() ? &lignes_[size_t(rang)] : nullptr;
+    // a non-conforming code of the incomplete tab can be changed: its subject's label tells which it is
+    const bool code = t && !t->Ligne.EnTete && OngletActif() == 0 && (t->Ligne.Erreurs & kErreurCodeMatiereInconnu) &&
+                      ListeExport->LireNomColonneAffichee(c.X + 1) == "5";
+    const bool main = t && (t->Ligne.EnTete || code);
     ListeExport->Client()->setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const QString bulle = code ? vcl::AnsiToQString(t->Ligne.LibelleMatiere.Texte()) : QString();
+    if (ListeExport->Client()->toolTip() != bulle) {
+        ListeExport->Client()->setToolTip(bulle);
+        if (bulle.isEmpty()) QToolTip::hideText();
+    }
 }
 
 void TFicheExportNotesTerminale::BtnExporterClick() {
@@ -371,9 +455,10 @@ bool OuvrirExportNotesTerminale(uint8_t mode) {
     }
     ExportTerminaleCreerCodes();
     const bool lu = LireFichierDBase(reference, [](const FichierDBase& f) {
-        std::string code = f.LireChaine("MAT_COMATG");
+        std::string code = f.LireChaine("MAT_COMATG"), libelle = f.LireChaine("MAT_LIMATC");
         while (!code.empty() && code.back() == ' ') code.pop_back();
-        ExportTerminaleAjouterCode(code);
+        while (!libelle.empty() && libelle.back() == ' ') libelle.pop_back();
+        ExportTerminaleAjouterCode(code, libelle);
         return false;
     });
     if (!lu) {
@@ -382,6 +467,10 @@ bool OuvrirExportNotesTerminale(uint8_t mode) {
     }
     OptionsExportNotesTerminale.Portee = mode == 1 ? 1 : 0;
     TFicheExportNotesTerminale fiche(QApplication::activeWindow());
+    if (fiche.CalculInterrompu()) {
+        fiche.reject();
+        return false;
+    }
     fiche.exec();
     return true;
 }

@@ -39,7 +39,7 @@ public:
     QTabWidget* OngletFiches = nullptr;
     TVyxStringList* ListeExport = nullptr;
     QCheckBox* CBForcerExport = nullptr;
-    QPushButton *BtnExporter = nullptr, *BtnFermer = nullptr;
+    QPushButton *BtnClasses = nullptr, *BtnExporter = nullptr, *BtnFermer = nullptr;
 
     // 0 the incomplete records, 1 the complete ones.
     int OngletActif() const;
@@ -49,7 +49,10 @@ public:
     std::string InitialiserDestination() const;
 
     void CliquerCellule(int colonne, int rang);
+    void BtnClassesClick();
     void BtnExporterClick();
+    // The user interrupted the computation at the dialog's creation: it closes with Cancel.
+    bool CalculInterrompu() const { return interrompu_; }
 
 protected:
     void done(int r) override;
@@ -59,11 +62,14 @@ private:
     void Actualiser();
     void ActualiserTitres();
     void SaisirIdentifiant(const LigneTravail<LigneExportTerminale>& ligne, int rang);
+    void ChangerCodeMatiere(const LigneTravail<LigneExportTerminale>& ligne);
+    void ActualiserLabelClasse();
     bool Complete(const LigneExportTerminale& l) const;
     void MouvementSouris(int x, int y);
 
     std::vector<LigneTravail<LigneExportTerminale>> lignes_;
     std::set<uint32_t> developpes_; // header rows whose subjects are shown
+    bool interrompu_ = false;
 };
 
 // The command: mode 1 on the extracted pupils, 0 on the final-year classes. False when the dialog
