@@ -158,7 +158,7 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
         const size_t barre = CheminBase.find_last_of('/');
         DossierExportTerminale = barre != std::string::npos ? CheminBase.substr(0, barre + 1) : win::ProgramFolder() + "/";
     }
-    ListeExport->SetFixedRows(1);
+    ListeExport->SetFixedRows(2);
     ListeExport->SetVyxOptions(TVyxOptions(0));
     ListeExport->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     ListeExport->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
@@ -222,9 +222,13 @@ bool TFicheExportNotesTerminale::Complete(const LigneExportTerminale& l) const {
 void TFicheExportNotesTerminale::DeclarerColonnes() {
     TVyxStringList* l = ListeExport;
     l->SupprimerColonnes();
-    const auto titre = [](std::string texte) {
-        return [texte](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-            DessinerTexteCelluleCouleurs(liste->Canvas(), r, liste->FixedColor(), vcl::clBlack, true, texte, kCentreTerminale);
+    // two title rows: the averages' period over its pupil and class columns, every other title over both
+    const auto titre = [](std::string nom, std::string texte, std::string second = std::string()) {
+        return [nom, texte, second](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
+            vcl::TRect t = r;
+            static_cast<TVyxStringList*>(liste)->EtendreCelluleFusionnee(nom, col + 1, row, t);
+            DessinerTexteCelluleCouleurs(liste->Canvas(), t, liste->FixedColor(), vcl::clBlack, true, row == 1 && !second.empty() ? second : texte,
+                                         kCentreTerminale);
         };
     };
     const auto ligne = [this](int row) -> const LigneTravail<LigneExportTerminale>* {
@@ -243,23 +247,23 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
             CelluleTerminale(liste, r, etat, manque ? "?" : s, tete, manque ? vcl::clRed : tete ? vcl::clBlack : vcl::clGray, format);
         };
     };
-    l->AjouterColonne("0", 25, titre(""), nullptr,
+    l->AjouterColonne("0", 25, titre("0", ""), nullptr,
                       [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                           const LigneTravail<LigneExportTerminale>* t = ligne(row);
                           const bool coche = t && completes && t->Ligne.EnTete && t->Ligne.Exporter;
                           CelluleTerminale(liste, r, etat, coche ? "X" : "", true, vcl::clGreen, kCentreTerminale);
                       },
                       nullptr, TraduireCle("EcnExportNoteTerminaleHintCol"));
-    l->AjouterColonne("1", 170, titre(TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr,
+    l->AjouterColonne("1", 170, titre("1", TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.NomEleve.Texte() : "  " + l.LibelleMatiere.Texte(); }), nullptr, "");
-    l->AjouterColonne("2", 90, titre(TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr,
+    l->AjouterColonne("2", 90, titre("2", TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.NomClasse.Texte() : std::string(" "); }), nullptr, "");
-    l->AjouterColonne("3", 90, titre(TraduireCle("EcnExportNoteTerminaleColINE")), nullptr,
+    l->AjouterColonne("3", 90, titre("3", TraduireCle("EcnExportNoteTerminaleColINE")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.Identifiant.Texte() : std::string(" "); }), nullptr, "");
-    l->AjouterColonne("4", 85, titre(TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
+    l->AjouterColonne("4", 85, titre("4", TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.CodeEtablissement.Texte() : std::string(" "); }), nullptr,
                       "");
-    l->AjouterColonne("5", kLargeurMatieresTerminale, titre(TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
+    l->AjouterColonne("5", kLargeurMatieresTerminale, titre("5", TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
                       [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                           const LigneTravail<LigneExportTerminale>* t = ligne(row);
                           if (!t) return;
@@ -290,10 +294,15 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
             if (t && !t->Ligne.EnTete) cellule(liste, col, row, r, etat);
         };
     };
-    l->AjouterColonne("6", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Eleve")), nullptr, moyenne(0), nullptr, "");
-    l->AjouterColonne("7", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Classe")), nullptr, moyenne(1), nullptr, "");
-    l->AjouterColonne("8", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Eleve")), nullptr, moyenne(2), nullptr, "");
-    l->AjouterColonne("9", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Classe")), nullptr, moyenne(3), nullptr, "");
+    l->AjouterColonne("6", kLargeurMoyenneTerminale, titre("6", TraduireCle("EcnExportNoteTerminaleColMoyT1"), TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr, moyenne(0), nullptr, "");
+    l->AjouterColonne("7", kLargeurMoyenneTerminale, titre("7", TraduireCle("EcnExportNoteTerminaleColMoyT1"), TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr, moyenne(1), nullptr, "");
+    l->AjouterColonne("8", kLargeurMoyenneTerminale, titre("8", TraduireCle("EcnExportNoteTerminaleColMoyT2"), TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr, moyenne(2), nullptr, "");
+    l->AjouterColonne("9", kLargeurMoyenneTerminale, titre("9", TraduireCle("EcnExportNoteTerminaleColMoyT2"), TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr, moyenne(3), nullptr, "");
+    l->FusionnerCellule("6", 1, 0);
+    l->FusionnerCellule("7", 1, 0);
+    l->FusionnerCellule("8", 2, 0);
+    l->FusionnerCellule("9", 2, 0);
+    for (int i = 6; i <= 9; ++i) l->FusionnerCellule(std::to_string(i), i, 1);
     l->AfficherColonneNommee("0", completes);
 }
 
