@@ -379,7 +379,7 @@ void TFicheExportNotesTerminale::ChangerCodeMatiere(const LigneTravail<LigneExpo
     ExportTerminaleChangerCodeMatiere(ligne.Numero, code);
     Actualiser();
     for (size_t i = 0; i < lignes_.size(); ++i)
-        if (lignes_[i].Numero == ligne.Ligne.LigneEnTete) ListeExport->SelectionnerLigne(int(i) + ListeExport->FixedRows());
+        if (lignes_[i].Numero == ligne.Ligne.LigneEnTete) ListeExport->SelectionnerLigne(int(i) + 1);
 }
 
 void TFicheExportNotesTerminale::MouvementSouris(int x, int y) {

@@ -403,10 +403,11 @@ TEST_F(FicheExportNotesTerminaleEcran, LesClassesCocheesSontSeulesExportees) {
     EXPECT_EQ(Lire(), "7777777777E|0751234A|TS2|PHILO||||||");
 }
 
-// PHILO missing from the reference codes: every pupil is incomplete. Over ALPHA's philosophy code
+// PHILO missing from the reference codes: every pupil is incomplete. Over GAMMA's philosophy code
 // the hand cursor and the subject's label show; a click offers the reference codes, "PHI01" picked
 // and the question answered Yes gives it to the base's subject and to every pupil's row: only
-// GAMMA, still without national number, stays incomplete, and the file carries the new code.
+// GAMMA, still without national number, stays incomplete, selected again, and the file carries the
+// new code.
 TEST_F(FicheExportNotesTerminaleEcran, UnCodeNonConformeChangeDansLaBaseEtLesLignes) {
     EcrireReference(donnees.path().toStdString() + "/CODES_MATIERES.DBF", {"PHI01", "AGL1"});
     bool vu = false;
@@ -415,7 +416,8 @@ TEST_F(FicheExportNotesTerminaleEcran, UnCodeNonConformeChangeDansLaBaseEtLesLig
         TVyxStringList* l = f->ListeExport;
         EXPECT_TRUE(f->CBForcerExport->isVisible());
         EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(0)), "4" + TraduireCle("ExnExportNoteTerminaleFicheIncomplete"));
-        const int alpha = RangEnt(f, "ALPHA");
+        // GAMMA, who also lacks his national number, stays on this tab after the change
+        const int alpha = RangEnt(f, "GAMMA");
         ASSERT_GT(alpha, 0);
         QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCelluleEnt(l, "1", alpha));
         ASSERT_TRUE(AttendreEnt([&] { return f->Lignes().size() == 5u; }));
@@ -449,6 +451,8 @@ TEST_F(FicheExportNotesTerminaleEcran, UnCodeNonConformeChangeDansLaBaseEtLesLig
         ASSERT_TRUE(AttendreEnt([&] { return RangEnt(f, "ALPHA") == 0; }));
         EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(0)), "1" + TraduireCle("ExnExportNoteTerminaleFicheIncomplete"));
         EXPECT_EQ(RangEnt(f, "GAMMA"), 1);
+        EXPECT_TRUE(l->EstLigneSelectionnee(1));
+        EXPECT_FALSE(l->EstLigneSelectionnee(2));
         test::SauverImage(f, "candisup-administrateur-code-change");
         QTabBar* onglets = f->OngletFiches->tabBar();
         QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
