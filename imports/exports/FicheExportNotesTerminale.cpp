@@ -263,35 +263,46 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
     l->AjouterColonne("4", 85, titre("4", TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.CodeEtablissement.Texte() : std::string(" "); }), nullptr,
                       "");
+    // a pupil's count runs from "Matières" to the last column: each of those cells draws its part of it
+    const auto compte = [this, completes](TVyxCustomList* liste, const LigneTravail<LigneExportTerminale>& t, int row, const vcl::TRect& r,
+                                          TListVyxDrawState etat) {
+        const MatieresEnTeteExportTerminale& m = ExportTerminaleMatieresEnTete(t.Numero);
+        std::string texte = "     " + std::to_string(m.Matieres.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieres");
+        vcl::TColor encre = vcl::clBlack;
+        if (!m.NonListees.empty()) {
+            texte = "     " + std::to_string(m.NonListees.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieresNonConformes");
+            encre = !completes || t.Ligne.Exporter ? vcl::clRed : vcl::clGray;
+        }
+        const bool choisie = etat & gdSelected;
+        CelluleTerminale(liste, r, etat, "", true, encre);
+        vcl::TRect debut;
+        ListeExport->RectangleCellule(ListeExport->LirePositionAfficheeColonne(ListeExport->LireNumeroColonne("5")) - 1, row, debut);
+        vcl::TCanvas& c = liste->Canvas();
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetColor(choisie ? vcl::clWhite : encre);
+        c.TextOutClipped(r, debut.Left + 2, r.Top + (r.Bottom - r.Top - c.TextHeight(texte)) / 2, texte);
+    };
     l->AjouterColonne("5", kLargeurMatieresTerminale, titre("5", TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
-                      [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+                      [ligne, compte](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                           const LigneTravail<LigneExportTerminale>* t = ligne(row);
                           if (!t) return;
-                          if (!t->Ligne.EnTete) {
-                              const bool nonConforme = t->Ligne.Erreurs & kErreurCodeMatiereInconnu;
-                              return CelluleTerminale(liste, r, etat, t->Ligne.CodeMatiere.Texte(), false, nonConforme ? vcl::clRed : vcl::clGray);
-                          }
-                          // the averages' columns stay blank on a pupil's row: his count is the row's only figure
-                          const MatieresEnTeteExportTerminale& m = ExportTerminaleMatieresEnTete(t->Numero);
-                          if (!m.NonListees.empty()) {
-                              const bool rouge = !completes || t->Ligne.Exporter;
-                              return CelluleTerminale(liste, r, etat,
-                                                      "     " + std::to_string(m.NonListees.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieresNonConformes"), true,
-                                                      rouge ? vcl::clRed : vcl::clGray);
-                          }
-                          CelluleTerminale(liste, r, etat, "     " + std::to_string(m.Matieres.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieres"), true, vcl::clBlack);
+                          if (t->Ligne.EnTete) return compte(liste, *t, row, r, etat);
+                          const bool nonConforme = t->Ligne.Erreurs & kErreurCodeMatiereInconnu;
+                          CelluleTerminale(liste, r, etat, t->Ligne.CodeMatiere.Texte(), false, nonConforme ? vcl::clRed : vcl::clGray);
                       },
                       nullptr, "");
-    const auto moyenne = [texte, ligne](int quoi) {
+    const auto moyenne = [texte, ligne, compte](int quoi) {
         const TDessinColonne cellule = texte(
             [quoi](const LigneExportTerminale& l) {
                 if (l.EnTete) return std::string(" ");
                 return MoyenneTerminale(quoi == 0 ? l.MoyennesEleve[0] : quoi == 1 ? l.MoyennesClasse[0] : quoi == 2 ? l.MoyennesEleve[1] : l.MoyennesClasse[1]);
             },
             kCentreTerminale);
-        return [cellule, ligne](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat) {
+        return [cellule, ligne, compte](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat) {
             const LigneTravail<LigneExportTerminale>* t = ligne(row);
-            if (t && !t->Ligne.EnTete) cellule(liste, col, row, r, etat);
+            if (!t) return;
+            if (t->Ligne.EnTete) return compte(liste, *t, row, r, etat);
+            cellule(liste, col, row, r, etat);
         };
     };
     l->AjouterColonne("6", kLargeurMoyenneTerminale, titre("6", TraduireCle("EcnExportNoteTerminaleColMoyT1"), TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr, moyenne(0), nullptr, "");
