@@ -1,8 +1,9 @@
 #pragma once
 // The final-year marks export for the higher-education platform: the valid subject codes read from
-// their reference file, the pupils whose records are incomplete or complete on two tabs (a missing
-// national number typed in place, a pupil left out of the export, the forced export that drops the
-// unlisted subjects), then the file written beside its target and renamed over it, so that a refusal
+// their reference file, the pupils of the classes ticked in the class chooser whose records are
+// incomplete or complete on two tabs (a missing national number typed in place, an unlisted subject
+// code replaced by a listed one in the base, a pupil left out of the export, the forced export that
+// drops the unlisted subjects), then the file written beside its target and renamed over it, so that a refusal
 // or a failure leaves the previous file whole. The rows are the results' store
 // (tables/notes/LignesExportTerminale.h), read here as values.
 #include <QDialog>
