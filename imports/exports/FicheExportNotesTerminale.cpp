@@ -9,18 +9,21 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranPatience.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
+#include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
@@ -67,6 +70,33 @@ bool FinitParTerminale(const std::string& t, const std::string& fin) {
     return t.size() >= fin.size() && QString::fromStdString(t.substr(t.size() - fin.size())).compare(QString::fromStdString(fin), Qt::CaseInsensitive) == 0;
 }
 
+// The computation under the wait window with its gauge; True when the user interrupted it.
+bool CalculerSousJaugeTerminale(bool interruptible) {
+    std::unique_ptr<TFichePatience> f(CreerFichePatience(TraduireCle("EcnExportNoteTerminaleTitre"),
+                                                          TraduireCle("EcnExportNoteTerminaleCalculEnCours"), true, interruptible, false, false));
+    f->setObjectName("AttenteExportNotesTerminale");
+    const SuiviExportTerminale avant = SuiviExportNotesTerminale;
+    TFichePatience* fiche = f.get();
+    SuiviExportNotesTerminale.Affichee = [] { return true; };
+    SuiviExportNotesTerminale.Demarrer = [fiche](const std::string&, uint32_t maximum) {
+        fiche->Maximum = int32_t(std::max<uint32_t>(maximum, 1));
+        fiche->Position = 0;
+        fiche->DefinirPosition(0);
+    };
+    SuiviExportNotesTerminale.Avancer = [fiche] {
+        fiche->DefinirPosition(fiche->Position + 1);
+        QApplication::processEvents();
+    };
+    SuiviExportNotesTerminale.Interrompu = [fiche] { return fiche->Interrompu; };
+    f->Show();
+    QApplication::processEvents();
+    ExportTerminaleCalculer();
+    SuiviExportNotesTerminale = avant;
+    // hidden first: hiding gives the other windows back their input
+    f->Hide();
+    return interruptible && f->Interrompu;
+}
+
 } // namespace
 
 std::vector<std::string> DossiersCodesMatieres() { return {win::DataFolder(), win::ProgramFolder()}; }
@@ -103,6 +133,8 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
     PanelListe->setAlignment(Qt::AlignCenter);
     ListeExport = new TVyxStringList(PanelListe);
     ListeExport->setObjectName("ListeExport");
+    BtnClasses = new QPushButton(TexteTerminale("EcnExportNoteTerminaleClasses"), this);
+    BtnClasses->setObjectName("BtnClasses");
     CBForcerExport = new QCheckBox(TexteTerminale("EcnExportNoteTerminaleForcerExport"), this);
     CBForcerExport->setObjectName("CBForcerExport");
     BtnExporter = new QPushButton(TexteTerminale("EcnExportNoteTerminaleExporter"), this);
@@ -111,7 +143,8 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
     BtnFermer->setObjectName("BtnFermer");
 
     LabelTitre->setGeometry(12, 8, kLargeurTerminale - 24, 22);
-    LabelClasse->setGeometry(12, 32, kLargeurTerminale - 24, 20);
+    LabelClasse->setGeometry(12, 32, kLargeurTerminale - 24 - 115, 20);
+    BtnClasses->setGeometry(kLargeurTerminale - 117, 28, 105, 26);
     OngletFiches->setGeometry(12, 56, kLargeurTerminale - 24, 28);
     PanelListe->setGeometry(12, 84, kLargeurTerminale - 24, 380);
     ListeExport->setGeometry(PanelListe->rect());
@@ -125,7 +158,7 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
         const size_t barre = CheminBase.find_last_of('/');
         DossierExportTerminale = barre != std::string::npos ? CheminBase.substr(0, barre + 1) : win::ProgramFolder() + "/";
     }
-    ListeExport->SetFixedRows(1);
+    ListeExport->SetFixedRows(2);
     ListeExport->SetVyxOptions(TVyxOptions(0));
     ListeExport->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     ListeExport->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
@@ -144,12 +177,35 @@ TFicheExportNotesTerminale::TFicheExportNotesTerminale(QWidget* parent) : QDialo
         OptionsExportNotesTerminale.ExportForce = CBForcerExport->isChecked();
         Actualiser();
     });
+    connect(BtnClasses, &QPushButton::clicked, this, [this] { BtnClassesClick(); });
     connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
     connect(BtnFermer, &QPushButton::clicked, this, [this] { done(vcl::mrCancel); });
 
-    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnExportNoteTerminaleCalculEnCours"), ExportTerminaleCalculer);
+    // the extraction is the scope of mode 1: no class to choose there
+    BtnClasses->setVisible(OptionsExportNotesTerminale.Portee == 0);
+    interrompu_ = CalculerSousJaugeTerminale(true);
+    if (interrompu_) return;
     CBForcerExport->setVisible(ExportTerminaleCodesNonListes());
     OngletFiches->setCurrentIndex(0);
+    ActualiserLabelClasse();
+    Actualiser();
+}
+
+void TFicheExportNotesTerminale::ActualiserLabelClasse() {
+    if (OptionsExportNotesTerminale.Portee != 0) return LabelClasse->clear();
+    std::string noms;
+    for (const std::string& n : ExportTerminaleNomsClassesChoisies()) noms += (noms.empty() ? "" : ", ") + n;
+    LabelClasse->setText(vcl::AnsiToQString(TraduireCle("EcnExportNoteTerminaleLabelClasse") + noms));
+}
+
+void TFicheExportNotesTerminale::BtnClassesClick() {
+    if (!AdministrationEcrans.EstAdministrateurEnModification() || OptionsExportNotesTerminale.Portee != 0) return;
+    if (!SelectionnerClasses(BtnClasses, false, true, false)) return;
+    const std::vector<uint32_t> choisies = ElementsChoisis();
+    ExportTerminaleChoisirClasses(std::set<uint32_t>(choisies.begin(), choisies.end()));
+    developpes_.clear();
+    CalculerSousJaugeTerminale(false);
+    ActualiserLabelClasse();
     Actualiser();
 }
 
@@ -166,9 +222,13 @@ bool TFicheExportNotesTerminale::Complete(const LigneExportTerminale& l) const {
 void TFicheExportNotesTerminale::DeclarerColonnes() {
     TVyxStringList* l = ListeExport;
     l->SupprimerColonnes();
-    const auto titre = [](std::string texte) {
-        return [texte](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-            DessinerTexteCelluleCouleurs(liste->Canvas(), r, liste->FixedColor(), vcl::clBlack, true, texte, kCentreTerminale);
+    // two title rows: the averages' period over its pupil and class columns, every other title over both
+    const auto titre = [](std::string nom, std::string texte, std::string second = std::string()) {
+        return [nom, texte, second](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
+            vcl::TRect t = r;
+            static_cast<TVyxStringList*>(liste)->EtendreCelluleFusionnee(nom, col + 1, row, t);
+            DessinerTexteCelluleCouleurs(liste->Canvas(), t, liste->FixedColor(), vcl::clBlack, true, row == 1 && !second.empty() ? second : texte,
+                                         kCentreTerminale);
         };
     };
     const auto ligne = [this](int row) -> const LigneTravail<LigneExportTerminale>* {
@@ -187,57 +247,73 @@ void TFicheExportNotesTerminale::DeclarerColonnes() {
             CelluleTerminale(liste, r, etat, manque ? "?" : s, tete, manque ? vcl::clRed : tete ? vcl::clBlack : vcl::clGray, format);
         };
     };
-    l->AjouterColonne("0", 25, titre(""), nullptr,
+    l->AjouterColonne("0", 25, titre("0", ""), nullptr,
                       [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                           const LigneTravail<LigneExportTerminale>* t = ligne(row);
                           const bool coche = t && completes && t->Ligne.EnTete && t->Ligne.Exporter;
                           CelluleTerminale(liste, r, etat, coche ? "X" : "", true, vcl::clGreen, kCentreTerminale);
                       },
                       nullptr, TraduireCle("EcnExportNoteTerminaleHintCol"));
-    l->AjouterColonne("1", 170, titre(TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr,
+    l->AjouterColonne("1", 170, titre("1", TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.NomEleve.Texte() : "  " + l.LibelleMatiere.Texte(); }), nullptr, "");
-    l->AjouterColonne("2", 90, titre(TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr,
+    l->AjouterColonne("2", 90, titre("2", TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.NomClasse.Texte() : std::string(" "); }), nullptr, "");
-    l->AjouterColonne("3", 90, titre(TraduireCle("EcnExportNoteTerminaleColINE")), nullptr,
+    l->AjouterColonne("3", 90, titre("3", TraduireCle("EcnExportNoteTerminaleColINE")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.Identifiant.Texte() : std::string(" "); }), nullptr, "");
-    l->AjouterColonne("4", 85, titre(TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
+    l->AjouterColonne("4", 85, titre("4", TraduireCle("EcnExportNoteTerminaleColEtablissement")), nullptr,
                       texte([](const LigneExportTerminale& l) { return l.EnTete ? l.CodeEtablissement.Texte() : std::string(" "); }), nullptr,
                       "");
-    l->AjouterColonne("5", kLargeurMatieresTerminale, titre(TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
-                      [ligne, completes](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+    // a pupil's count runs from "Matières" to the last column: each of those cells draws its part of it
+    const auto compte = [this, completes](TVyxCustomList* liste, const LigneTravail<LigneExportTerminale>& t, int row, const vcl::TRect& r,
+                                          TListVyxDrawState etat) {
+        const MatieresEnTeteExportTerminale& m = ExportTerminaleMatieresEnTete(t.Numero);
+        std::string texte = "     " + std::to_string(m.Matieres.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieres");
+        vcl::TColor encre = vcl::clBlack;
+        if (!m.NonListees.empty()) {
+            texte = "     " + std::to_string(m.NonListees.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieresNonConformes");
+            encre = !completes || t.Ligne.Exporter ? vcl::clRed : vcl::clGray;
+        }
+        const bool choisie = etat & gdSelected;
+        CelluleTerminale(liste, r, etat, "", true, encre);
+        vcl::TRect debut;
+        ListeExport->RectangleCellule(ListeExport->LirePositionAfficheeColonne(ListeExport->LireNumeroColonne("5")) - 1, row, debut);
+        vcl::TCanvas& c = liste->Canvas();
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetColor(choisie ? vcl::clWhite : encre);
+        c.TextOutClipped(r, debut.Left + 2, r.Top + (r.Bottom - r.Top - c.TextHeight(texte)) / 2, texte);
+    };
+    l->AjouterColonne("5", kLargeurMatieresTerminale, titre("5", TraduireCle("EcnExportNoteTerminaleColMatieres")), nullptr,
+                      [ligne, compte](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
                           const LigneTravail<LigneExportTerminale>* t = ligne(row);
                           if (!t) return;
-                          if (!t->Ligne.EnTete) {
-                              const bool nonConforme = t->Ligne.Erreurs & kErreurCodeMatiereInconnu;
-                              return CelluleTerminale(liste, r, etat, t->Ligne.CodeMatiere.Texte(), false, nonConforme ? vcl::clRed : vcl::clGray);
-                          }
-                          // the averages' columns stay blank on a pupil's row: his count is the row's only figure
-                          const MatieresEnTeteExportTerminale& m = ExportTerminaleMatieresEnTete(t->Numero);
-                          if (!m.NonListees.empty()) {
-                              const bool rouge = !completes || t->Ligne.Exporter;
-                              return CelluleTerminale(liste, r, etat,
-                                                      "     " + std::to_string(m.NonListees.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieresNonConformes"), true,
-                                                      rouge ? vcl::clRed : vcl::clGray);
-                          }
-                          CelluleTerminale(liste, r, etat, "     " + std::to_string(m.Matieres.size()) + " " + TraduireCle("EcnExportNoteTerminaleMatieres"), true, vcl::clBlack);
+                          if (t->Ligne.EnTete) return compte(liste, *t, row, r, etat);
+                          const bool nonConforme = t->Ligne.Erreurs & kErreurCodeMatiereInconnu;
+                          CelluleTerminale(liste, r, etat, t->Ligne.CodeMatiere.Texte(), false, nonConforme ? vcl::clRed : vcl::clGray);
                       },
                       nullptr, "");
-    const auto moyenne = [texte, ligne](int quoi) {
+    const auto moyenne = [texte, ligne, compte](int quoi) {
         const TDessinColonne cellule = texte(
             [quoi](const LigneExportTerminale& l) {
                 if (l.EnTete) return std::string(" ");
                 return MoyenneTerminale(quoi == 0 ? l.MoyennesEleve[0] : quoi == 1 ? l.MoyennesClasse[0] : quoi == 2 ? l.MoyennesEleve[1] : l.MoyennesClasse[1]);
             },
             kCentreTerminale);
-        return [cellule, ligne](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat) {
+        return [cellule, ligne, compte](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState etat) {
             const LigneTravail<LigneExportTerminale>* t = ligne(row);
-            if (t && !t->Ligne.EnTete) cellule(liste, col, row, r, etat);
+            if (!t) return;
+            if (t->Ligne.EnTete) return compte(liste, *t, row, r, etat);
+            cellule(liste, col, row, r, etat);
         };
     };
-    l->AjouterColonne("6", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Eleve")), nullptr, moyenne(0), nullptr, "");
-    l->AjouterColonne("7", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT1Classe")), nullptr, moyenne(1), nullptr, "");
-    l->AjouterColonne("8", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Eleve")), nullptr, moyenne(2), nullptr, "");
-    l->AjouterColonne("9", kLargeurMoyenneTerminale, titre(TraduireCle("EcnExportNoteTerminaleColT2Classe")), nullptr, moyenne(3), nullptr, "");
+    l->AjouterColonne("6", kLargeurMoyenneTerminale, titre("6", TraduireCle("EcnExportNoteTerminaleColMoyT1"), TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr, moyenne(0), nullptr, "");
+    l->AjouterColonne("7", kLargeurMoyenneTerminale, titre("7", TraduireCle("EcnExportNoteTerminaleColMoyT1"), TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr, moyenne(1), nullptr, "");
+    l->AjouterColonne("8", kLargeurMoyenneTerminale, titre("8", TraduireCle("EcnExportNoteTerminaleColMoyT2"), TraduireCle("EcnExportNoteTerminaleColEleve")), nullptr, moyenne(2), nullptr, "");
+    l->AjouterColonne("9", kLargeurMoyenneTerminale, titre("9", TraduireCle("EcnExportNoteTerminaleColMoyT2"), TraduireCle("EcnExportNoteTerminaleColClasse")), nullptr, moyenne(3), nullptr, "");
+    l->FusionnerCellule("6", 1, 0);
+    l->FusionnerCellule("7", 1, 0);
+    l->FusionnerCellule("8", 2, 0);
+    l->FusionnerCellule("9", 2, 0);
+    for (int i = 6; i <= 9; ++i) l->FusionnerCellule(std::to_string(i), i, 1);
     l->AfficherColonneNommee("0", completes);
 }
 
@@ -272,9 +348,12 @@ void TFicheExportNotesTerminale::ActualiserTitres() {
 void TFicheExportNotesTerminale::CliquerCellule(int colonne, int rang) {
     if (rang < 1 || size_t(rang) > lignes_.size()) return;
     const LigneTravail<LigneExportTerminale> t = lignes_[size_t(rang - 1)];
-    if (!t.Ligne.EnTete) return;
     const std::string nom = ListeExport->LireNomColonneAffichee(colonne + 1);
     const bool modifiable = AdministrationEcrans.EstAdministrateurEnModification();
+    if (!t.Ligne.EnTete) {
+        if (OngletActif() == 0 && nom == "5" && (t.Ligne.Erreurs & kErreurCodeMatiereInconnu) && modifiable) ChangerCodeMatiere(t);
+        return;
+    }
     if (OngletActif() == 1 && nom == "0") {
         if (modifiable) ExportTerminaleBasculerExportEleve(t.Numero);
     } else if (OngletActif() == 0 && nom == "3" && t.Ligne.Identifiant.Longueur == 0 && modifiable) {
@@ -298,11 +377,36 @@ void TFicheExportNotesTerminale::SaisirIdentifiant(const LigneTravail<LigneExpor
     Actualiser();
 }
 
+void TFicheExportNotesTerminale::ChangerCodeMatiere(const LigneTravail<LigneExportTerminale>& ligne) {
+    const std::vector<std::pair<std::string, std::string>> codes = ExportTerminaleCodesListes();
+    std::vector<std::string> textes;
+    for (const auto& [code, libelle] : codes) textes.push_back(code + "  " + libelle);
+    if (textes.empty() || !SelectionnerTexte(ListeExport, TraduireCle("EcnSelectionMatiereCANDISUP"), textes)) return;
+    const std::vector<int> choisies = LignesChoisies();
+    if (choisies.empty() || choisies.front() < 1 || size_t(choisies.front()) > codes.size()) return;
+    const std::string code = codes[size_t(choisies.front() - 1)].first;
+    if (AfficherMessage(true, TraduireCle("EcnExportNoteTerminalChangementCodeMatiere"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+        return;
+    ExportTerminaleChangerCodeMatiere(ligne.Numero, code);
+    Actualiser();
+    for (size_t i = 0; i < lignes_.size(); ++i)
+        if (lignes_[i].Numero == ligne.Ligne.LigneEnTete) ListeExport->SelectionnerLigne(int(i) + 1);
+}
+
 void TFicheExportNotesTerminale::MouvementSouris(int x, int y) {
     const TListCoord c = ListeExport->CelluleSousSouris(x, y);
     const int rang = c.Y - ListeExport->FixedRows();
-    const bool main = rang >= 0 && size_t(rang) < lignes_.size() && lignes_[size_t(rang)].Ligne.EnTete;
+    const LigneTravail<LigneExportTerminale>* t = rang >= 0 && size_t(rang) < lignes_.size() ? &lignes_[size_t(rang)] : nullptr;
+    // a non-conforming code of the incomplete tab can be changed: its subject's label tells which it is
+    const bool code = t && !t->Ligne.EnTete && OngletActif() == 0 && (t->Ligne.Erreurs & kErreurCodeMatiereInconnu) &&
+                      ListeExport->LireNomColonneAffichee(c.X + 1) == "5";
+    const bool main = t && (t->Ligne.EnTete || code);
     ListeExport->Client()->setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const QString bulle = code ? vcl::AnsiToQString(t->Ligne.LibelleMatiere.Texte()) : QString();
+    if (ListeExport->Client()->toolTip() != bulle) {
+        ListeExport->Client()->setToolTip(bulle);
+        if (bulle.isEmpty()) QToolTip::hideText();
+    }
 }
 
 void TFicheExportNotesTerminale::BtnExporterClick() {
@@ -371,9 +475,10 @@ bool OuvrirExportNotesTerminale(uint8_t mode) {
     }
     ExportTerminaleCreerCodes();
     const bool lu = LireFichierDBase(reference, [](const FichierDBase& f) {
-        std::string code = f.LireChaine("MAT_COMATG");
+        std::string code = f.LireChaine("MAT_COMATG"), libelle = f.LireChaine("MAT_LIMATC");
         while (!code.empty() && code.back() == ' ') code.pop_back();
-        ExportTerminaleAjouterCode(code);
+        while (!libelle.empty() && libelle.back() == ' ') libelle.pop_back();
+        ExportTerminaleAjouterCode(code, libelle);
         return false;
     });
     if (!lu) {
@@ -382,6 +487,10 @@ bool OuvrirExportNotesTerminale(uint8_t mode) {
     }
     OptionsExportNotesTerminale.Portee = mode == 1 ? 1 : 0;
     TFicheExportNotesTerminale fiche(QApplication::activeWindow());
+    if (fiche.CalculInterrompu()) {
+        fiche.reject();
+        return false;
+    }
     fiche.exec();
     return true;
 }

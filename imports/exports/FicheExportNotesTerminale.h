@@ -1,8 +1,9 @@
 #pragma once
 // The final-year marks export for the higher-education platform: the valid subject codes read from
-// their reference file, the pupils whose records are incomplete or complete on two tabs (a missing
-// national number typed in place, a pupil left out of the export, the forced export that drops the
-// unlisted subjects), then the file written beside its target and renamed over it, so that a refusal
+// their reference file, the pupils of the classes ticked in the class chooser whose records are
+// incomplete or complete on two tabs (a missing national number typed in place, an unlisted subject
+// code replaced by a listed one in the base, a pupil left out of the export, the forced export that
+// drops the unlisted subjects), then the file written beside its target and renamed over it, so that a refusal
 // or a failure leaves the previous file whole. The rows are the results' store
 // (tables/notes/LignesExportTerminale.h), read here as values.
 #include <QDialog>
@@ -39,7 +40,7 @@ public:
     QTabWidget* OngletFiches = nullptr;
     TVyxStringList* ListeExport = nullptr;
     QCheckBox* CBForcerExport = nullptr;
-    QPushButton *BtnExporter = nullptr, *BtnFermer = nullptr;
+    QPushButton *BtnClasses = nullptr, *BtnExporter = nullptr, *BtnFermer = nullptr;
 
     // 0 the incomplete records, 1 the complete ones.
     int OngletActif() const;
@@ -49,7 +50,10 @@ public:
     std::string InitialiserDestination() const;
 
     void CliquerCellule(int colonne, int rang);
+    void BtnClassesClick();
     void BtnExporterClick();
+    // The user interrupted the computation at the dialog's creation: it closes with Cancel.
+    bool CalculInterrompu() const { return interrompu_; }
 
 protected:
     void done(int r) override;
@@ -59,11 +63,14 @@ private:
     void Actualiser();
     void ActualiserTitres();
     void SaisirIdentifiant(const LigneTravail<LigneExportTerminale>& ligne, int rang);
+    void ChangerCodeMatiere(const LigneTravail<LigneExportTerminale>& ligne);
+    void ActualiserLabelClasse();
     bool Complete(const LigneExportTerminale& l) const;
     void MouvementSouris(int x, int y);
 
     std::vector<LigneTravail<LigneExportTerminale>> lignes_;
     std::set<uint32_t> developpes_; // header rows whose subjects are shown
+    bool interrompu_ = false;
 };
 
 // The command: mode 1 on the extracted pupils, 0 on the final-year classes. False when the dialog

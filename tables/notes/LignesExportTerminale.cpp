@@ -432,12 +432,98 @@ void ExportTerminalePropagerErreurs() {
     }
 }
 
-bool ExportTerminaleAjouterCode(const std::string& code) {
+bool ExportTerminaleAjouterCode(const std::string& code, const std::string& libelle) {
     if (!CodesEnt || code.empty() || ExportTerminaleCodeMatiereConnu(code)) return false;
     TPositionSauvee garde(CodesEnt);
     ExportTerminaleCodeCourant() = CodeMatiereExportTerminale{};
     ExportTerminaleCodeCourant().Code.Affecter(code.substr(0, 5));
+    ExportTerminaleCodeCourant().Libelle.Affecter(libelle.substr(0, 80));
     return StockageAjouterRecord(CodesEnt);
+}
+
+std::vector<std::pair<std::string, std::string>> ExportTerminaleCodesListes() {
+    std::vector<std::pair<std::string, std::string>> codes;
+    if (!CodesEnt) return codes;
+    TPositionSauvee garde(CodesEnt);
+    for (bool ok = StockageAllerAuPremier(CodesEnt, 1); ok; ok = StockageAllerAuSuivant(CodesEnt, 1))
+        codes.emplace_back(ExportTerminaleCodeCourant().Code.Texte(), ExportTerminaleCodeCourant().Libelle.Texte());
+    return codes;
+}
+
+bool ExportTerminaleChangerCodeMatiere(uint32_t ligne, const std::string& code) {
+    LigneExportTerminale d{};
+    if (!LignesEnt || !StockageLireRecord(LignesEnt, ligne, &d, sizeof d) || d.EnTete) return false;
+    const auto service = LireEnregistrement<Service>(d.Service);
+    TTableStockage* tm = UniteMatieres().Table();
+    if (!service || !tm || !ExportTerminaleCodeMatiereConnu(code)) return false;
+    {
+        TPositionSauvee garde(tm);
+        if (!StockageAllerAuRecord(tm, service->Matiere) || !ModifierCodeMatiere(code.substr(0, 5))) return false;
+        const auto matiere = LireEnregistrement<Matiere>(service->Matiere);
+        if (!matiere || matiere->Code.Texte() != code.substr(0, 5)) return false;
+    }
+    TPositionSauvee garde(LignesEnt);
+    std::vector<uint32_t> lignes, enTetes;
+    ParcourirLignesEnt(kIndexUniqueEnt, [&] {
+        if (!LEnt().EnTete && LEnt().Matiere == d.Matiere) lignes.push_back(StockageNumeroRecordCourant(LignesEnt));
+    });
+    for (uint32_t n : lignes) {
+        if (!StockageAllerAuRecord(LignesEnt, n)) continue;
+        LEnt().CodeMatiere.Affecter(code.substr(0, 5));
+        LEnt().Erreurs = uint8_t(LEnt().Erreurs & ~kErreurCodeMatiereInconnu);
+        enTetes.push_back(LEnt().LigneEnTete);
+        StockageModifierRecord(LignesEnt);
+    }
+    for (uint32_t t : enTetes) {
+        MatieresEnTeteExportTerminale& e = CoteExportEnt.Ensembles[t];
+        e.NonListees.erase(d.Matiere);
+        if (!e.NonListees.empty() || !StockageAllerAuRecord(LignesEnt, t)) continue;
+        LEnt().Erreurs = uint8_t(LEnt().Erreurs & ~kErreurCodeMatiereInconnu);
+        LEnt().AErreurs = LEnt().Erreurs != 0;
+        StockageModifierRecord(LignesEnt);
+    }
+    CodesNonListesEnt = std::any_of(CoteExportEnt.Ensembles.begin(), CoteExportEnt.Ensembles.end(),
+                                    [](const auto& e) { return !e.second.NonListees.empty(); });
+    ExportTerminalePropagerErreurs();
+    return true;
+}
+
+namespace {
+struct ChoixClassesEnt {
+    const std::set<uint32_t>* Classes = nullptr;
+    std::vector<std::pair<std::string, uint32_t>> Noms;
+};
+
+bool RappelChoisirClasseEnt(void* donnees) {
+    const auto& c = *static_cast<ChoixClassesEnt*>(donnees);
+    const bool choisie = c.Classes->count(NumeroCourant(UniteClasses())) != 0;
+    if ((ClasseCourante().ExportTerminale != 0) != choisie) ModifierExportTerminaleClasse(choisie);
+    return false;
+}
+
+bool RappelNommerClasseEnt(void* donnees) {
+    if (!ClasseCourante().ExportTerminale) return false;
+    std::string nom;
+    LireNomClasseCourante(nom);
+    static_cast<ChoixClassesEnt*>(donnees)->Noms.emplace_back(nom, NumeroCourant(UniteClasses()));
+    return false;
+}
+} // namespace
+
+void ExportTerminaleChoisirClasses(const std::set<uint32_t>& classes) {
+    if (!UniteClasses().Table()) return;
+    ChoixClassesEnt c;
+    c.Classes = &classes;
+    ClassesParcourir(RappelChoisirClasseEnt, &c);
+}
+
+std::vector<std::string> ExportTerminaleNomsClassesChoisies() {
+    std::vector<std::string> noms;
+    if (!UniteClasses().Table()) return noms;
+    ChoixClassesEnt c;
+    ClassesParcourirParNom(RappelNommerClasseEnt, &c);
+    for (auto& [nom, numero] : c.Noms) noms.push_back(nom);
+    return noms;
 }
 
 uint32_t ExportTerminaleEleveDeLaLigne(const LigneExportTerminale& ligne) {

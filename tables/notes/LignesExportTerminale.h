@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "foundation/ValeursNotes.h"
 #include "recordstore/Stockage.h"
@@ -41,6 +43,7 @@ extern SuiviExportTerminale SuiviExportNotesTerminale;
 // A valid subject code; the rest of the record is the export screen's.
 struct CodeMatiereExportTerminale {
     ShortString<5> Code;
+    ShortString<80> Libelle;
 };
 
 constexpr uint8_t kErreurSansIdentifiant = 1, kErreurSansCodeEtablissement = 2, kErreurCodeMatiereInconnu = 4;
@@ -103,7 +106,15 @@ void ExportTerminalePropagerErreurs();
 // the pupil of that header row marked or unmarked for the export, on his record and on every row of
 // his; the number typed for a pupil without one, on his record and his rows (the missing-number
 // fault cleared when it is not empty). False when the row or the pupil is gone.
-bool ExportTerminaleAjouterCode(const std::string& code);
+bool ExportTerminaleAjouterCode(const std::string& code, const std::string& libelle = std::string());
+// The listed codes and their labels, in code order.
+std::vector<std::pair<std::string, std::string>> ExportTerminaleCodesListes();
+// The subject of that detail row given a listed code in the base, then on every row of that subject;
+// a pupil left with no unlisted subject loses that fault. False when the base refused the code.
+bool ExportTerminaleChangerCodeMatiere(uint32_t ligne, const std::string& code);
+// Exactly those classes chosen for the export; the names of the chosen ones, in name order.
+void ExportTerminaleChoisirClasses(const std::set<uint32_t>& classes);
+std::vector<std::string> ExportTerminaleNomsClassesChoisies();
 bool ExportTerminaleBasculerExportEleve(uint32_t enTete);
 bool ExportTerminaleDonnerIdentifiant(uint32_t enTete, const std::string& identifiant);
 // The pupil's record behind a row's position in the pupils' name index; 0 when none.

@@ -2,12 +2,16 @@
 // hand: the reference file of the subject codes looked for in the data folder, then beside the
 // program, its absence named with both places; a missing national number typed in its cell, a pupil
 // left out with the mouse, the file chosen in the save window over a previous one and written, then
-// compared with a hand-written text; nothing exportable leaves the previous file as it was. The
+// compared with a hand-written text; nothing exportable leaves the previous file as it was; the
+// classes ticked in the class chooser, a non-conforming code changed, the computation interrupted. The
 // dialog is the one the exchanges' menu opens, run here on its own.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileDialog>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,6 +35,8 @@
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
+#include "controls/EcranPatience.h"
+#include "dialogs/FicheSelection.h"
 #include "imports/exports/FicheExportNotesTerminale.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Folders.h"
@@ -57,6 +63,7 @@
 #include "tables/UniteTable.h"
 
 using namespace tvl;
+using essai_coquille::TournerJusquAOisivete;
 
 namespace {
 
@@ -93,6 +100,7 @@ protected:
     GardeDossierDonneesEnt garde_{donnees.path().toStdString()};
     std::vector<std::string> messages;
     uint32_t A = 0, B = 0, C = 0, D = 0;
+    uint32_t terminale = 0, ts1 = 0, philo = 0, p1 = 0;
     std::string chemin;
 
     void SetUp() override {
@@ -113,9 +121,9 @@ protected:
             ASSERT_TRUE(NiveauxCreer("TERMINALE", true));
         }
         ASSERT_TRUE(NiveauTrouverParLibelle("TERMINALE"));
-        const uint32_t terminale = NumeroCourant(UniteNiveaux());
+        terminale = NumeroCourant(UniteNiveaux());
         ASSERT_TRUE(CreerClasse("TS1"));
-        const uint32_t ts1 = NumeroCourant(UniteClasses());
+        ts1 = NumeroCourant(UniteClasses());
         ModifierNiveauClasse(terminale);
         ModifierGenreNotationClasseParHandle(ts1, 1);
         CreerRelationsPeriodeClassePourClasse(ts1);
@@ -126,12 +134,13 @@ protected:
         D = NouvelEleve("DELTA", "Denis", "7777777777D");
         for (uint32_t e : {A, B, C, D}) ASSERT_TRUE(CreerRelationClasseEleve(ts1, e, debut, fin));
         ASSERT_TRUE(CreerProfesseur("PREMIER", "P"));
-        const uint32_t p1 = NumeroCourant(UniteProfesseurs());
+        p1 = NumeroCourant(UniteProfesseurs());
         ASSERT_TRUE(MetaMatieresCreer("Philosophie", "Philosophie generale", 1));
         ASSERT_TRUE(CreerMatiere("Philosophie", "PHILO", NumeroCourant(UniteMetaMatieres()), 0, false));
         Service s;
         ServicesInitialiserEnregistrement(s);
-        s.Matiere = NumeroCourant(UniteMatieres());
+        philo = NumeroCourant(UniteMatieres());
+        s.Matiere = philo;
         s.Classe = ts1;
         s.Professeur = p1;
         ASSERT_TRUE(ServicesCreer(s, nullptr, true));
@@ -178,6 +187,25 @@ protected:
             return false;
         });
     }
+    // A second final-year class with one pupil following philosophy, without marks.
+    uint32_t ClasseTS2(uint32_t& epsilon) {
+        uint32_t ts2 = 0;
+        EXPECT_TRUE(CreerClasse("TS2"));
+        ts2 = NumeroCourant(UniteClasses());
+        ModifierNiveauClasse(terminale);
+        ModifierGenreNotationClasseParHandle(ts2, 1);
+        CreerRelationsPeriodeClassePourClasse(ts2);
+        const double debut = PremiereDateAnneeRelations();
+        epsilon = NouvelEleve("EPSILON", "Eva", "7777777777E");
+        EXPECT_TRUE(CreerRelationClasseEleve(ts2, epsilon, debut, debut + 364));
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = philo;
+        s.Classe = ts2;
+        s.Professeur = p1;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
+        return ts2;
+    }
     std::string Lire() const {
         std::ifstream f(chemin, std::ios::binary);
         std::stringstream s;
@@ -192,6 +220,19 @@ protected:
         vcl::TRect r;
         l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, rang - 1 + l->FixedRows(), r);
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    // A cell by its displayed column (from 1) and its row (from 1).
+    static QPoint CentreCellule(TVyxStringList* l, int colonne, int rang) {
+        vcl::TRect r;
+        l->RectangleCellule(colonne - 1, rang - 1 + l->FixedRows(), r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    static std::string Texte(const QString& t) { return vcl::QStringToAnsi(t); }
+    // The pointer moved over that point, no button held (the modal dialog under a script gets no
+    // move from the test's cursor).
+    static void Survoler(QWidget* w, const QPoint& p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
     }
     static int RangEnt(TFicheExportNotesTerminale* f, const char* nom) {
         for (size_t i = 0; i < f->Lignes().size(); ++i)
@@ -316,6 +357,141 @@ TEST_F(FicheExportNotesTerminaleEcran, RienDExportableGardeLAncienFichier) {
     ASSERT_TRUE(OuvrirExportNotesTerminale(0));
     ASSERT_TRUE(vu);
     EXPECT_EQ(Lire(), "ancien fichier");
+}
+
+// Both final-year classes chosen at the opening; TS2 alone ticked in the program's class chooser:
+// the classes table marks TS2 only, the label names it, the rows are computed again and the file
+// holds EPSILON's line alone.
+TEST_F(FicheExportNotesTerminaleEcran, LesClassesCocheesSontSeulesExportees) {
+    EcrireReference(donnees.path().toStdString() + "/CODES_MATIERES.DBF", {"PHILO"});
+    uint32_t epsilon = 0;
+    const uint32_t ts2 = ClasseTS2(epsilon);
+    bool vu = false;
+    test::Repondeur<TFicheExportNotesTerminale> script([&](TFicheExportNotesTerminale* f) {
+        vu = true;
+        EXPECT_EQ(Texte(f->LabelClasse->text()), TraduireCle("EcnExportNoteTerminaleLabelClasse") + "TS1, TS2");
+        EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(1)), "4" + TraduireCle("ExnExportNoteTerminaleFicheExportee"));
+        bool choisi = false;
+        test::Repondeur<TFicheSelection> choix([&](TFicheSelection* d) {
+            int position = 0;
+            for (int p = 1; AllerALigneSelection(p); ++p)
+                if (LigneSel().Element == ts2) position = p;
+            if (position == 0) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+            TVyxStringList* l = d->ListeSelection->Liste;
+            l->EcrirePremiereLigneVisible(position - 1 + l->FixedRows());
+            TournerJusquAOisivete();
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCellule(l, 1, position));
+            test::SauverImage(d, "candisup-administrateur-choix-classes");
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            choisi = true;
+        });
+        QTest::mouseClick(f->BtnClasses, Qt::LeftButton);
+        ASSERT_TRUE(AttendreEnt([&] { return choisi && f->LabelClasse->text().endsWith("TS2") && !f->LabelClasse->text().contains("TS1"); }));
+        EXPECT_EQ(LireEnregistrement<Classe>(ts1)->ExportTerminale, 0);
+        EXPECT_EQ(LireEnregistrement<Classe>(ts2)->ExportTerminale, 1);
+        EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(0)), "0" + TraduireCle("ExnExportNoteTerminaleFicheIncomplete"));
+        QTabBar* onglets = f->OngletFiches->tabBar();
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+        EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(1)), "1" + TraduireCle("ExnExportNoteTerminaleFicheExportee"));
+        ASSERT_EQ(f->Lignes().size(), 1u) << StockageNombreRecords(ExportTerminaleTableLignes()) << " " << f->OngletActif();
+        EXPECT_EQ(RangEnt(f, "EPSILON"), 1);
+        test::SauverImage(f, "candisup-administrateur-classe-ts2");
+        ChoisirFichier(f);
+    });
+    ASSERT_TRUE(OuvrirExportNotesTerminale(0));
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(Lire(), "7777777777E|0751234A|TS2|PHILO||||||");
+}
+
+// PHILO missing from the reference codes: every pupil is incomplete. Over GAMMA's philosophy code
+// the hand cursor and the subject's label show; a click offers the reference codes, "PHI01" picked
+// and the question answered Yes gives it to the base's subject and to every pupil's row: only
+// GAMMA, still without national number, stays incomplete, selected again, and the file carries the
+// new code.
+TEST_F(FicheExportNotesTerminaleEcran, UnCodeNonConformeChangeDansLaBaseEtLesLignes) {
+    EcrireReference(donnees.path().toStdString() + "/CODES_MATIERES.DBF", {"PHI01", "AGL1"});
+    bool vu = false;
+    test::Repondeur<TFicheExportNotesTerminale> script([&](TFicheExportNotesTerminale* f) {
+        vu = true;
+        TVyxStringList* l = f->ListeExport;
+        EXPECT_TRUE(f->CBForcerExport->isVisible());
+        EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(0)), "4" + TraduireCle("ExnExportNoteTerminaleFicheIncomplete"));
+        // GAMMA, who also lacks his national number, stays on this tab after the change
+        const int alpha = RangEnt(f, "GAMMA");
+        ASSERT_GT(alpha, 0);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCelluleEnt(l, "1", alpha));
+        ASSERT_TRUE(AttendreEnt([&] { return f->Lignes().size() == 5u; }));
+        const LigneExportTerminale matiere = f->Lignes()[size_t(alpha)].Ligne;
+        ASSERT_FALSE(matiere.EnTete);
+        EXPECT_EQ(matiere.CodeMatiere.Texte(), "PHILO");
+        // the label as the hint, the hand cursor; none over the subject's name
+        Survoler(l->Client(), CentreCelluleEnt(l, "5", alpha + 1));
+        ASSERT_TRUE(AttendreEnt([&] { return !l->Client()->toolTip().isEmpty(); }));
+        EXPECT_EQ(Texte(l->Client()->toolTip()), matiere.LibelleMatiere.Texte());
+        EXPECT_EQ(l->Client()->cursor().shape(), Qt::PointingHandCursor);
+        Survoler(l->Client(), CentreCelluleEnt(l, "1", alpha + 1));
+        ASSERT_TRUE(AttendreEnt([&] { return l->Client()->toolTip().isEmpty(); }));
+        EXPECT_EQ(l->Client()->cursor().shape(), Qt::ArrowCursor);
+
+        bool choisi = false;
+        std::vector<std::string> proposes;
+        test::Repondeur<TFicheSelection> choix([&](TFicheSelection* d) {
+            TVyxStringList* s = d->ListeSelection->Liste;
+            for (int r = 0; r < s->RowCount() - s->FixedRows(); ++r) proposes.push_back(std::to_string(r));
+            QTest::mouseClick(s->Client(), Qt::LeftButton, {}, CentreCellule(s, 1, 2));
+            test::SauverImage(d, "candisup-administrateur-choix-code");
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+            choisi = true;
+        });
+        messages.clear();
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCelluleEnt(l, "5", alpha + 1));
+        ASSERT_TRUE(AttendreEnt([&] { return choisi && LireEnregistrement<Matiere>(philo)->Code.Texte() == "PHI01"; }));
+        EXPECT_EQ(proposes.size(), 2u);
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnExportNoteTerminalChangementCodeMatiere")});
+        ASSERT_TRUE(AttendreEnt([&] { return RangEnt(f, "ALPHA") == 0; }));
+        EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(0)), "1" + TraduireCle("ExnExportNoteTerminaleFicheIncomplete"));
+        EXPECT_EQ(RangEnt(f, "GAMMA"), 1);
+        EXPECT_TRUE(l->EstLigneSelectionnee(1));
+        EXPECT_FALSE(l->EstLigneSelectionnee(2));
+        test::SauverImage(f, "candisup-administrateur-code-change");
+        QTabBar* onglets = f->OngletFiches->tabBar();
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+        EXPECT_EQ(vcl::QStringToAnsi(f->OngletFiches->tabText(1)), "3" + TraduireCle("ExnExportNoteTerminaleFicheExportee"));
+        messages.clear();
+        ChoisirFichier(f);
+    });
+    ASSERT_TRUE(OuvrirExportNotesTerminale(0));
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(Lire(), "7777777777A|0751234A|TS1|PHI01|08.50|Bon travail,serieux|10.17|15.00||12.50\r\n"
+                      "7777777777B|0751234A|TS1|PHI01|||10.17|12.00||12.50\r\n"
+                      "7777777777D|0751234A|TS1|PHI01|12.00||10.17|14.00||12.50");
+}
+
+// The computation at the opening interrupted with the gauge's button: the dialog does not show and
+// its rows are gone.
+TEST_F(FicheExportNotesTerminaleEcran, InterrompreLeCalculFermeLaFiche) {
+    EcrireReference(donnees.path().toStdString() + "/CODES_MATIERES.DBF", {"PHILO"});
+    const double debut = PremiereDateAnneeRelations();
+    for (int i = 0; i < 300; ++i) {
+        const std::string nom = "ZETA" + std::to_string(1000 + i);
+        ASSERT_TRUE(CreerRelationClasseEleve(ts1, NouvelEleve(nom.c_str(), "Z", ""), debut, debut + 364));
+    }
+    bool ouverte = false, jauge = false;
+    test::Repondeur<TFicheExportNotesTerminale> fiche([&](TFicheExportNotesTerminale* f) {
+        ouverte = true;
+        f->reject();
+    });
+    test::Repondeur<TFichePatience> attente(
+        [&](TFichePatience* p) {
+            jauge = p->PanelGauge->isVisible() && p->BtnInterrompre->isEnabled();
+            test::SauverImage(p, "candisup-administrateur-calcul");
+            QTest::mouseClick(p->BtnInterrompre, Qt::LeftButton);
+        },
+        1);
+    EXPECT_FALSE(OuvrirExportNotesTerminale(0));
+    EXPECT_TRUE(jauge);
+    EXPECT_FALSE(ouverte);
+    EXPECT_EQ(ExportTerminaleTableLignes(), nullptr);
 }
 
 } // namespace
