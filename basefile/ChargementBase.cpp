@@ -31,6 +31,7 @@ bool EchecChargement = false;
 bool DrapeauConversion = false;
 bool DrapeauMajuscule = false;
 bool LectureDansBaseSecondaire = false;
+bool AnalyseFichierProfesseurEnCours = false;
 bool LectureSourceImport = false;
 bool OuvertureEnConsultation = false;
 OuverturePourChargement OuvertureChargement;
@@ -182,7 +183,9 @@ bool LireFichierBase(const std::string& chemin) {
         return false;
     }
     // The default teacher always carries the supervisor's password.
-    if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
+    // (an analysis changes nothing, not even in the slot it reads into)
+    if (!EstImportPartiel && !LectureAutreBase && !AnalyseFichierProfesseurEnCours)
+        ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
     if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) {
         OuvertureChargement.BaseChargee(chemin);
         LireFichiersAnnexesBase(nom, fs::path(chemin).parent_path().string());

@@ -7,7 +7,9 @@
 #include "imports/administratif/GepStructures.h"
 #include "imports/administratif/TvlGep.h"
 #include "imports/ImportBanqueAppreciations.h"
+#include "imports/professeurs/FicheValidationFichierNotes.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
+#include "imports/professeurs/TransfertFichiersNotes.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -54,6 +56,8 @@ constexpr Module kModules[] = {
     {"CommandeImportSconet", InitialiserCommandeImportSconet, FinaliserCommandeImportSconet},
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ImportFichiersNotes", InitialiserImportFichiersNotes, FinaliserImportFichiersNotes},
+    {"FicheValidationFichierNotes", InitialiserFicheValidationFichierNotes, FinaliserFicheValidationFichierNotes},
+    {"TransfertFichiersNotes", InitialiserTransfertFichiersNotes, FinaliserTransfertFichiersNotes},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},

@@ -1,0 +1,23 @@
+#pragma once
+// What a teacher's marks file holds, read before it is merged: the file is loaded alone into a spare
+// base slot, never into the open base, and its owner, last change and counts are taken there.
+#include <cstdint>
+#include <string>
+
+namespace tvl {
+
+struct TypeAffichageValidation {
+    bool Corrompu = false;
+    std::string Proprietaire;   // name and first name
+    double DerniereModification = 0;  // 0: unknown
+    uint32_t Devoirs = 0, NouveauxDevoirs = 0, DevoirsModifies = 0, DevoirsSupprimes = 0;
+    uint32_t Notes = 0, Appreciations = 0;
+};
+
+// Loads the file into the spare slot and counts, over the services of the teacher its header names,
+// his tests (each once), those made since the generation, those he changed, the tests marked
+// deleted, their marks and his appraisals. A file that cannot be read comes back Corrompu; the open
+// base, its header values and the connected teacher are left as they were in every case.
+TypeAffichageValidation AnalyserFichierProfesseur(const std::string& chemin, uint32_t professeur);
+
+} // namespace tvl
