@@ -1,10 +1,15 @@
 // The teachers' files before and after their trip: the e-mail box's caption for the teachers
-// selected and those of them with an address; the analysis of a file read in the spare slot (its
+// selected and those of them with an address, the dialog for a teacher without one; the analysis of a file read in the spare slot (its
 // owner and counts, a cut file unreadable, the open base untouched) and how its dialog shows it;
 // an archive unpacked into a folder of its own that only its owner reads and that goes afterwards.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -190,6 +195,34 @@ TEST_F(AnalyseFichierNotes, ArchiveDeplieeDansUnDossierPriveSupprimeEnsuite) {
     }
     EXPECT_FALSE(fs::exists(prive)) << "removed with what it held";
     EXPECT_TRUE(fs::exists(archive)) << "the archive chosen stays";
+}
+
+// The dialog for one teacher without an address: its header, the next number proposed after his
+// file's, the box unchecked that a click cannot check and that says why; renumbering opens the number.
+TEST_F(AnalyseFichierNotes, LeDialogueDUnProfesseurSansEmail) {
+    std::vector<std::string> vus;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        vus.push_back(texte);
+        return int(vcl::mrOk);
+    };
+    LongSet e;
+    LongSetInitialiser(e);
+    LongSetAjouter(a, e);
+    TDialogueTransfertFichiersNotes d(D(), e, false);
+    LongSetLiberer(e);
+    d.show();
+    EXPECT_EQ(d.AvecEmail, 0u);
+    EXPECT_EQ(d.LabelEntete->text(), QString::fromUtf8("Choisissez le répertoire de génération pour le professeur sélectionné"));
+    EXPECT_EQ(d.EditDossier->text().toStdString(), D());
+    EXPECT_EQ(d.EditNumero->value(), 2) << "his file was number 1";
+    EXPECT_FALSE(d.EditNumero->isEnabled());
+    EXPECT_EQ(d.CBEmail->text(), QString::fromUtf8("Envoyer par e-mail"));
+    QTest::mouseClick(d.CBEmail, Qt::LeftButton, {}, QPoint(6, d.CBEmail->height() / 2));
+    EXPECT_FALSE(d.CBEmail->isChecked());
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_EQ(vus[0], test::A("Le professeur sélectionné ne possède pas d'adresse e-mail."));
+    QTest::mouseClick(d.RBRenumerotation, Qt::LeftButton, {}, QPoint(6, d.RBRenumerotation->height() / 2));
+    EXPECT_TRUE(d.EditNumero->isEnabled());
 }
 
 } // namespace
