@@ -38,6 +38,7 @@
 #include "imports/professeurs/TransfertFichiersNotes.h"
 #include "people/LignesProfesseurs.h"
 #include "people/ListeProfesseurs.h"
+#include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace fs = std::filesystem;
@@ -129,9 +130,17 @@ public:
         ASSERT_TRUE(AtteindrePageProfesseurs());
         const auto& t = TableTriProfesseurs();
         std::vector<int> rangs;
-        for (size_t i = 0; i < t.size() && rangs.size() < 2; ++i) {
+        // teachers who have tests first, so that the files hold some
+        std::vector<size_t> ordre;
+        for (int avecDevoirs = 1; avecDevoirs >= 0; --avecDevoirs)
+            for (size_t i = 0; i < t.size(); ++i)
+                if (t[i].Professeur > 1 && StockageAllerAuRecord(UniteProfesseurs().Table(), t[i].Professeur) &&
+                    (ProfesseurCompterDevoirs() > 0) == (avecDevoirs == 1))
+                    ordre.push_back(i);
+        for (size_t i : ordre) {
+            if (rangs.size() == 2) break;
             const uint32_t p = t[i].Professeur;
-            if (p <= 1 || !StockageAllerAuRecord(UniteProfesseurs().Table(), p)) continue;
+            if (!StockageAllerAuRecord(UniteProfesseurs().Table(), p)) continue;
             const std::string adresse = "prof" + std::to_string(p) + "@college.example";
             if (!ModifierEmailProfesseur(adresse, 1)) continue;
             adresses[p] = adresse;
@@ -329,7 +338,8 @@ TEST_F(TransfertFichiersNotesDemo, AnalyseAvantImportEtFichierCoupe) {
     bool proprietaireConnu = false;
     for (uint32_t p : choisis) {
         const std::optional<Professeur> x = LireEnregistrement<Professeur>(UniteProfesseurs(), p);
-        proprietaireConnu = proprietaireConnu || (x && proprietaire == x->Nom.Texte() + " " + x->Prenom.Texte());
+        if (!x || proprietaire != x->Nom.Texte() + " " + x->Prenom.Texte()) continue;
+        proprietaireConnu = true;
     }
     EXPECT_TRUE(proprietaireConnu) << proprietaire;
     const std::string fusionne = LireFichierTransfert(fichier);
