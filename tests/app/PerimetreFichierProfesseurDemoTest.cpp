@@ -134,9 +134,12 @@ public:
     // file's order, each record's ident first; nothing left over at the end.
     // The 16 password bytes of each teacher's record of the last file read back, by ident.
     std::map<uint32_t, std::string> motsDePasseLus;
+    // The records of the link tables, as the file holds them.
+    std::map<std::string, std::vector<std::vector<uint8_t>>> liensLus;
     IdentsParTable Relire(const std::string& chemin) {
         IdentsParTable idents;
         motsDePasseLus.clear();
+        liensLus.clear();
         const ValeursEntete entete = Entete;
         LectureFichierProfesseur = true;
         FluxFichierBase flux;
@@ -162,6 +165,8 @@ public:
                 uint32_t ident = 0;
                 std::memcpy(&ident, disque.data(), sizeof ident);
                 EXPECT_TRUE(idents[u->Description().Tag].insert(ident).second) << "twice " << u->Description().Tag;
+                if (std::set<std::string>{".RNM", ".REM", ".RCM", ".RMM", ".RGC"}.count(u->Description().Tag))
+                    liensLus[u->Description().Tag].push_back(disque);
                 if (u->Description().Tag == std::string(".PRO") && disque.size() >= 84)
                     motsDePasseLus[ident] = std::string(reinterpret_cast<const char*>(disque.data()) + 68, 16);
             }
@@ -281,6 +286,41 @@ TEST_F(PerimetreFichierProfesseurDemo, SeulsLesEnregistrementsDuProfesseurSorten
             EXPECT_TRUE(fichier.at(".DEV").count(IdentDuNumero(".DEV", r->Devoir)));
             EXPECT_TRUE(fichier.at(".ELE").count(IdentDuNumero(".ELE", r->Eleve)));
         }
+
+        // a link goes out only with the records it joins, so that no two of one key come back with
+        // an end left empty; and every link of the file's levels and exams goes out
+        struct Lien {
+            const char* tag;
+            const char* premier;
+            const char* second;  // nullptr: a table that goes out whole
+        } liens[] = {{".RNM", ".NIV", nullptr}, {".REM", ".EXA", nullptr}, {".RCM", ".CLA", nullptr},
+                     {".RMM", ".MAT", nullptr}, {".RGC", ".GRO", ".CLA"}};
+        for (const Lien& l : liens) {
+            std::set<uint32_t> attendus;
+            TUniteTable* u = UniteParTag(l.tag);
+            ASSERT_TRUE(u && u->Table()) << l.tag;
+            u->Parcourir(1, [&] {
+                uint32_t ident = 0, a = 0, b = 0;
+                std::memcpy(&ident, u->Tampon() + 4, 4);
+                std::memcpy(&a, u->Tampon() + 8, 4);
+                std::memcpy(&b, u->Tampon() + 12, 4);
+                if (fichier.at(l.premier).count(IdentDuNumero(l.premier, a)) &&
+                    (!l.second || fichier.at(l.second).count(IdentDuNumero(l.second, b))))
+                    attendus.insert(ident);
+                return false;
+            });
+            EXPECT_EQ(fichier.at(l.tag), attendus) << l.tag;
+            for (const std::vector<uint8_t>& d : liensLus[l.tag]) {
+                uint32_t a = 0, b = 0;
+                std::memcpy(&a, d.data() + 4, 4);
+                std::memcpy(&b, d.data() + 8, 4);
+                EXPECT_TRUE(fichier.at(l.premier).count(a)) << l.tag << " " << a;
+                if (l.second) {
+                    EXPECT_TRUE(fichier.at(l.second).count(b)) << l.tag << " " << b;
+                }
+            }
+        }
+        EXPECT_LT(fichier.at(".REM").size(), ecole.at(".REM").size());
 
         if (c.professeur == seul) {
             EXPECT_EQ(fichier.at(".PRO"), (std::set<uint32_t>{1, moi}));
