@@ -10,6 +10,7 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
 #include "basefile/ImportAutreBase.h"
 #include "tables/CatalogueTables.h"
 #include "foundation/DateHeure.h"
@@ -35,6 +36,13 @@ double DateDisqueAnalyseFichier(const std::string& chemin) {
     const QDate j = d.date();
     const QTime h = d.time();
     return EncoderDate(j.year(), j.month(), j.day()) + EncoderHeure(h.hour(), h.minute(), h.second(), h.msec());
+}
+
+// The tests' ident counter that the file's header carries from its generation.
+uint32_t CompteurDevoirsGeneration(int slot) {
+    const int emplacement = UniteTableDevoirs().Description().EmplacementCompteur;
+    if (emplacement < 0 || emplacement >= kNombreEmplacementsTables) return 0;
+    return uint32_t(CompteursIdentsFichier[slot][emplacement]);
 }
 
 // The connected teacher, which the load may set from the file's header, put back however it ends.
@@ -95,38 +103,28 @@ public:
         std::fill(std::begin(CompteursIdents[slot_]), std::end(CompteursIdents[slot_]), 0u);
         std::fill(std::begin(CompteursIdentsFichier[slot_]), std::end(CompteursIdentsFichier[slot_]), 0);
         DefinirTables();
-        // read as the merge reads it, its own layout and its records matched, but into the empty
-        // slot beside the open base, without a lock
+        // the file's own layout, but its records as they are, with their own idents: nothing in
+        // the empty slot to match them with
         LectureFichierProfesseur = true;
         LectureDansBaseSecondaire = true;
         AnalyseFichierProfesseurEnCours = true;
-        // the file's records take the slot's idents: the tests' own idents kept aside, which tell
-        // the tests made since the generation
-        const auto ajouter = FichierBaseDonnees.AjouterCorrespondanceIdent;
-        struct Remise {
-            decltype(FichierBaseDonnees.AjouterCorrespondanceIdent) garde;
-            ~Remise() { FichierBaseDonnees.AjouterCorrespondanceIdent = garde; }
-        } remise{ajouter};
-        const int devoirs = UniteTableDevoirs().Description().NumeroTable;
-        const int professeurs = UniteProfesseurs().Description().NumeroTable;
-        FichierBaseDonnees.AjouterCorrespondanceIdent = [this, ajouter, devoirs, professeurs](int table, uint32_t identFichier,
-                                                                                             uint32_t identBase) {
-            if (table == devoirs) IdentsDevoirsFichier[identBase] = identFichier;
-            if (table == professeurs) IdentsProfesseursSlot[identFichier] = identBase;
-            ajouter(table, identFichier, identBase);
-        };
+        // the tests' counter of the generation, from the header alone: the reading of the tables
+        // that follows clears the slot's counters once it has used them
+        {
+            FluxFichierBase flux;
+            if (!flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture) || !LireEnteteBase(flux, true)) return false;
+            compteurDevoirs_ = CompteurDevoirsGeneration(slot_);
+        }
         const bool lu = LireFichierBase(chemin) && !EchecChargement;
         AnalyseFichierProfesseurEnCours = false;
         return lu;
     }
     int Slot() const { return slot_; }
-    // the slot's ident of each test, and its ident in the file
-    std::map<uint32_t, uint32_t> IdentsDevoirsFichier;
-    // each teacher's ident in the file, and his ident in the slot
-    std::map<uint32_t, uint32_t> IdentsProfesseursSlot;
+    uint32_t CompteurDevoirs() const { return compteurDevoirs_; }
 
 private:
     int slot_ = -1;
+    uint32_t compteurDevoirs_ = 0;
     const int precedent_ = NumeroBaseCourante;
     const ValeursEntete entete_ = Entete;
     const bool echec_ = EchecChargement, conversion_ = DrapeauConversion, majuscule_ = DrapeauMajuscule;
@@ -155,26 +153,21 @@ TypeAffichageValidation AnalyserFichierProfesseur(const std::string& chemin, uin
     const TSlotCourantAnalyse slot(lecture.Slot());
     // counted as the file's own teacher sees them
     ProfesseurConnecte = 0;
-    const auto p = lecture.IdentsProfesseursSlot.find(professeur);
-    if (!UniteProfesseurs().Table() || !ProfesseursTrouverParIdent(p != lecture.IdentsProfesseursSlot.end() ? p->second : professeur))
-        return r;
+    if (!UniteProfesseurs().Table() || !ProfesseursTrouverParIdent(professeur)) return r;
     r.Proprietaire = ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte();
     // each test of his once; new: its ident in the file beyond the one the file was generated with;
     // changed: one he marked changed below it
     struct Comptes {
         TypeAffichageValidation* r;
-        const std::map<uint32_t, uint32_t>* fichier;
         uint32_t reference;
-    } c{&r, &lecture.IdentsDevoirsFichier, FichierBaseDonnees.IdentReferenceFichier(UniteTableDevoirs().Description().EmplacementCompteur)};
+    } c{&r, lecture.CompteurDevoirs()};
     ProfesseurParcourirDevoirs(
         [](void* p) {
             auto& c = *static_cast<Comptes*>(p);
             const std::optional<Devoir> d = LireEnregistrement<Devoir>(NumeroCourant(UniteTableDevoirs()));
             if (!d) return false;
-            const auto f = c.fichier->find(d->Ident);
-            const uint32_t identFichier = f != c.fichier->end() ? f->second : d->Ident;
             ++c.r->Devoirs;
-            if (identFichier > c.reference) ++c.r->NouveauxDevoirs;
+            if (d->Ident > c.reference) ++c.r->NouveauxDevoirs;
             else if (d->ModificationClient) ++c.r->DevoirsModifies;
             NotesDEleveParcourirDevoir(
                 [](void* q) {

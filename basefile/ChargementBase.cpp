@@ -111,10 +111,12 @@ bool ChargerTablesBase(FluxBase& flux) {
         bool valeur;
         ~Restauration() { ModeTransfert = valeur; }
     } restauration{ancienTransfert};
-    if (LectureFichierProfesseur) ModeTransfert = true;
+    // An analysis reads the file as it is, alone in its slot: nothing there to match it with.
+    const bool fusion = LectureFichierProfesseur && !AnalyseFichierProfesseurEnCours;
+    if (fusion) ModeTransfert = true;
     // the idents its records take here, for the references that follow them in the file
     std::optional<TPorteeCorrespondancesIdents> correspondances;
-    if (LectureFichierProfesseur) correspondances.emplace();
+    if (fusion) correspondances.emplace();
     try {
         AvantChargementTables();
         const TPorteeIdentsLus idents;

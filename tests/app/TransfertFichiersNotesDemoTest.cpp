@@ -38,7 +38,10 @@
 #include "imports/professeurs/TransfertFichiersNotes.h"
 #include "people/LignesProfesseurs.h"
 #include "people/ListeProfesseurs.h"
+#include "recordstore/Stockage.h"
+#include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +186,42 @@ public:
         QTest::mouseClick(d->BtnOui, Qt::LeftButton);
     }
 
+    // What the analysis of a teacher's untouched file must count, taken from the open base: his
+    // tests once each, their marks, his appraisals, the tests he marked changed; nothing new or
+    // deleted yet.
+    struct ComptesAttendus {
+        uint32_t devoirs = 0, modifies = 0, notes = 0, appreciations = 0;
+    };
+    static ComptesAttendus CompterDansLaBase(uint32_t professeur) {
+        ComptesAttendus c;
+        TPositionSauvee position(UniteProfesseurs().Table());
+        if (!StockageAllerAuRecord(UniteProfesseurs().Table(), professeur)) return c;
+        std::set<uint32_t> vus;
+        struct Etat {
+            ComptesAttendus* c;
+            std::set<uint32_t>* vus;
+        } e{&c, &vus};
+        ProfesseurParcourirDevoirs(
+            [](void* d) {
+                auto& e = *static_cast<Etat*>(d);
+                const uint32_t n = NumeroCourant(UniteTableDevoirs());
+                if (!e.vus->insert(n).second) return false;
+                const std::optional<Devoir> x = LireEnregistrement<Devoir>(n);
+                ++e.c->devoirs;
+                if (x && x->ModificationClient) ++e.c->modifies;
+                NotesDEleveParcourirDevoir(
+                    [](void* q) {
+                        ++*static_cast<uint32_t*>(q);
+                        return false;
+                    },
+                    &e.c->notes);
+                return false;
+            },
+            &e);
+        c.appreciations = CompterAppreciationsProfesseur();
+        return c;
+    }
+
     std::vector<std::string> FichiersNotes() const {
         std::vector<std::string> v;
         for (const auto& e : fs::directory_iterator(notes))
@@ -317,7 +356,14 @@ TEST_F(TransfertFichiersNotesDemo, AnalyseAvantImportEtFichierCoupe) {
     QPushButton* bouton = f->findChild<QPushButton*>("BtnImporterBase");
     ASSERT_NE(bouton, nullptr);
     ASSERT_TRUE(bouton->isVisible());
+    std::map<std::string, ComptesAttendus> attendus;
+    for (uint32_t p : choisis) {
+        const std::optional<Professeur> x = LireEnregistrement<Professeur>(UniteProfesseurs(), p);
+        ASSERT_TRUE(x);
+        attendus[x->Nom.Texte() + " " + x->Prenom.Texte()] = CompterDansLaBase(p);
+    }
     std::string proprietaire;
+    std::vector<std::string> comptesVus;
     bool analyse = false;
     {
         test::Repondeur<QFileDialog> choix([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(fichier)); });
@@ -328,6 +374,7 @@ TEST_F(TransfertFichiersNotesDemo, AnalyseAvantImportEtFichierCoupe) {
             EXPECT_EQ(v->ListeValidation->rowCount(), 8);
             proprietaire = win::FromQString(v->ListeValidation->item(0, 1)->text());
             EXPECT_EQ(win::FromQString(v->ListeValidation->item(1, 1)->text()).rfind(TraduireCle("ImpAnalyseLe") + " ", 0), 0u);
+            for (int rang = 2; rang < 8; ++rang) comptesVus.push_back(win::FromQString(v->ListeValidation->item(rang, 1)->text()));
             test::SauverImage(v, "analyse-fichier-notes-AD");
             QTest::mouseClick(v->BtnValider, Qt::LeftButton);
         });
@@ -342,6 +389,11 @@ TEST_F(TransfertFichiersNotesDemo, AnalyseAvantImportEtFichierCoupe) {
         proprietaireConnu = true;
     }
     EXPECT_TRUE(proprietaireConnu) << proprietaire;
+    ASSERT_TRUE(attendus.count(proprietaire)) << proprietaire;
+    const ComptesAttendus& a = attendus.at(proprietaire);
+    ASSERT_GT(a.devoirs, 0u) << "a teacher with tests";
+    EXPECT_EQ(comptesVus, (std::vector<std::string>{std::to_string(a.devoirs), "0", std::to_string(a.modifies), "0",
+                                                    std::to_string(a.notes), std::to_string(a.appreciations)}));
     const std::string fusionne = LireFichierTransfert(fichier);
     ASSERT_GE(fusionne.size(), 48u);
     EXPECT_EQ(uint8_t(fusionne[46]) | (uint8_t(fusionne[47]) << 8), 0) << "validated, merged and marked imported";
