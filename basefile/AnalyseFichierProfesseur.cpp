@@ -4,13 +4,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <optional>
 
 #include "basefile/ChargementBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
-#include "basefile/FluxFichierBase.h"
 #include "basefile/ImportAutreBase.h"
 #include "tables/CatalogueTables.h"
 #include "foundation/DateHeure.h"
@@ -36,13 +34,6 @@ double DateDisqueAnalyseFichier(const std::string& chemin) {
     const QDate j = d.date();
     const QTime h = d.time();
     return EncoderDate(j.year(), j.month(), j.day()) + EncoderHeure(h.hour(), h.minute(), h.second(), h.msec());
-}
-
-// The tests' ident counter that the file's header carries from its generation.
-uint32_t CompteurDevoirsGeneration(int slot) {
-    const int emplacement = UniteTableDevoirs().Description().EmplacementCompteur;
-    if (emplacement < 0 || emplacement >= kNombreEmplacementsTables) return 0;
-    return uint32_t(CompteursIdentsFichier[slot][emplacement]);
 }
 
 // The connected teacher, which the load may set from the file's header, put back however it ends.
@@ -100,21 +91,18 @@ public:
         if (slot_ < 0) return false;
         NumeroBaseCourante = slot_;
         LibererTables();
-        std::fill(std::begin(CompteursIdents[slot_]), std::end(CompteursIdents[slot_]), 0u);
+        // the open base's ident counters in the slot: a record of the file beyond them was made
+        // after the school last gave an ident
+        std::copy(std::begin(CompteursIdents[precedent_]), std::end(CompteursIdents[precedent_]), std::begin(CompteursIdents[slot_]));
         std::fill(std::begin(CompteursIdentsFichier[slot_]), std::end(CompteursIdentsFichier[slot_]), 0);
+        const int emplacement = UniteTableDevoirs().Description().EmplacementCompteur;
+        if (emplacement >= 0 && emplacement < kNombreCompteursIdents) compteurDevoirs_ = CompteursIdents[slot_][emplacement];
         DefinirTables();
         // the file's own layout, but its records as they are, with their own idents: nothing in
         // the empty slot to match them with
         LectureFichierProfesseur = true;
         LectureDansBaseSecondaire = true;
         AnalyseFichierProfesseurEnCours = true;
-        // the tests' counter of the generation, from the header alone: the reading of the tables
-        // that follows clears the slot's counters once it has used them
-        {
-            FluxFichierBase flux;
-            if (!flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture) || !LireEnteteBase(flux, true)) return false;
-            compteurDevoirs_ = CompteurDevoirsGeneration(slot_);
-        }
         const bool lu = LireFichierBase(chemin) && !EchecChargement;
         AnalyseFichierProfesseurEnCours = false;
         return lu;

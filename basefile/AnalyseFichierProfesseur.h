@@ -14,9 +14,10 @@ struct TypeAffichageValidation {
     uint32_t Notes = 0, Appreciations = 0;
 };
 
-// Loads the file into the spare slot and counts, over the services of the teacher its header names,
-// his tests (each once), those made since the generation, those he changed, the tests marked
-// deleted, their marks and his appraisals. A file that cannot be read comes back Corrompu; the open
+// Loads the file as it is into the spare slot and counts, over the services of the teacher its
+// header names, his tests (each once), those whose ident lies beyond the open base's tests counter
+// (made at home), those he marked changed, the tests marked deleted, their marks and his
+// appraisals. A file that cannot be read comes back Corrompu; the open
 // base, its header values and the connected teacher are left as they were in every case.
 TypeAffichageValidation AnalyserFichierProfesseur(const std::string& chemin, uint32_t professeur);
 

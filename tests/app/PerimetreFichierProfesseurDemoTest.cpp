@@ -14,6 +14,7 @@
 
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "basefile/AnalyseFichierProfesseur.h"
 #include "basefile/FichierBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FluxFichierBase.h"
@@ -24,7 +25,10 @@
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/UniteTable.h"
+#include "tables/EtatBase.h"
+#include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -352,6 +356,102 @@ TEST_F(PerimetreFichierProfesseurDemo, SeulsLesEnregistrementsDuProfesseurSorten
                 }
         }
     }
+}
+
+// A file as the teacher brings it back: one of his tests marked changed, one marked deleted, one
+// made at home (an ident the school's base has not given). Its analysis counts them, with his
+// tests, their marks and his appraisals as the base held them when the file was written.
+TEST_F(PerimetreFichierProfesseurDemo, LAnalyseCompteCeQueLeProfesseurAChange) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1200, 800));
+    uint32_t professeur = 0;
+    TTableStockage* tp = UniteProfesseurs().Table();
+    for (bool ok = StockageAllerAuPremier(tp, 1); ok && !professeur; ok = StockageAllerAuSuivant(tp, 1))
+        if (ProfesseurCourant().Ident > 1 && ProfesseurCompterDevoirs() >= 2) professeur = StockageNumeroRecordCourant(tp);
+    ASSERT_NE(professeur, 0u);
+    ASSERT_EQ(DevoirsCompterSupprimes(), 0u);
+
+    // his tests once each, their marks, his appraisals and the tests he marked changed
+    struct Comptes {
+        std::vector<uint32_t> devoirs;
+        uint32_t notes = 0, modifies = 0, appreciations = 0;
+    };
+    auto compter = [professeur] {
+        Comptes c;
+        StockageAllerAuRecord(UniteProfesseurs().Table(), professeur);
+        ProfesseurParcourirDevoirs(
+            [](void* d) {
+                auto& c = *static_cast<Comptes*>(d);
+                const uint32_t n = NumeroCourant(UniteTableDevoirs());
+                if (std::find(c.devoirs.begin(), c.devoirs.end(), n) != c.devoirs.end()) return false;
+                c.devoirs.push_back(n);
+                if (const auto x = LireEnregistrement<Devoir>(n); x && x->ModificationClient) ++c.modifies;
+                NotesDEleveParcourirDevoir(
+                    [](void* q) {
+                        ++*static_cast<uint32_t*>(q);
+                        return false;
+                    },
+                    &c.notes);
+                return false;
+            },
+            &c);
+        c.appreciations = CompterAppreciationsProfesseur();
+        return c;
+    };
+    const Comptes avant = compter();
+    ASSERT_GE(avant.devoirs.size(), 2u);
+    const uint32_t change = avant.devoirs[0], supprime = avant.devoirs[1];
+    const std::optional<Devoir> modele = LireEnregistrement<Devoir>(change);
+    ASSERT_TRUE(modele);
+
+    uint32_t& compteur = CompteurIdent(UniteTableDevoirs().Description().EmplacementCompteur);
+    const uint32_t generation = compteur;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), change));
+    ASSERT_TRUE(ModifierModificationClientDevoir(true));
+    // the deleted mark is the teacher's program's own: nothing here sets it but the record itself
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), supprime));
+    Courant<Devoir>(UniteTableDevoirs()).Supprime = 1;
+    ASSERT_TRUE(StockageModifierRecord(UniteTableDevoirs().Table()));
+    // the new test linked as the changed one is
+    std::vector<LienDevoirSaisi> liens;
+    TUniteTable* rds = UniteParTag(".RDS");
+    ASSERT_TRUE(rds && rds->Table());
+    rds->Parcourir(1, [&] {
+        const auto& l = *reinterpret_cast<const RelationDevoirService*>(rds->Tampon());
+        if (l.Devoir == change) liens.push_back({l.Service, l.PeriodePrincipale, l.PeriodeSecondaire});
+        return false;
+    });
+    ASSERT_FALSE(liens.empty());
+    ASSERT_TRUE(CreerDevoir(modele->Service, modele->Coefficient, false, modele->Date, false, false, "ajout", modele->Bareme, false, liens));
+    ASSERT_GT(compteur, generation);
+    const uint32_t nouveau = NumeroCourant(UniteTableDevoirs());
+    const Comptes apres = compter();
+    const auto dans = [&](uint32_t n) { return std::find(apres.devoirs.begin(), apres.devoirs.end(), n) != apres.devoirs.end(); };
+    EXPECT_TRUE(dans(nouveau));
+    EXPECT_TRUE(dans(change));
+    // a test marked deleted is no longer among his tests, only among the deleted ones
+    EXPECT_FALSE(dans(supprime));
+    const std::string chemin = Generer(professeur, "change");
+    ASSERT_FALSE(chemin.empty());
+    // the new test made by the teacher at home: the school's base has never given its ident
+    ASSERT_TRUE(SupprimerDevoirParNumero(nouveau));
+    compteur = generation;
+    const std::vector<uint32_t> ecole = compter().devoirs;
+
+    const uint32_t ident = IdentProfesseur(professeur);
+    const TypeAffichageValidation v = AnalyserFichierProfesseur(chemin, ident);
+    ASSERT_FALSE(v.Corrompu);
+    EXPECT_EQ(v.Proprietaire, ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte());
+    EXPECT_EQ(v.Devoirs, apres.devoirs.size());
+    EXPECT_EQ(v.NouveauxDevoirs, 1u);
+    EXPECT_EQ(v.DevoirsModifies, apres.modifies);
+    EXPECT_GE(v.DevoirsModifies, 1u);
+    EXPECT_EQ(v.DevoirsSupprimes, 1u);
+    EXPECT_EQ(v.Notes, apres.notes);
+    EXPECT_EQ(v.Appreciations, apres.appreciations);
+    // the open base is the one it was
+    EXPECT_EQ(NumeroBaseCourante, 0);
+    EXPECT_EQ(compter().devoirs, ecole);
+    EXPECT_EQ(compteur, generation);
 }
 
 } // namespace perimetre_fichier_professeur_demo
