@@ -168,6 +168,9 @@ TypeAffichageValidation AnalyserFichierProfesseur(const std::string& chemin, uin
         &c);
     r.DevoirsSupprimes = DevoirsCompterSupprimes();
     r.Appreciations = CompterAppreciationsProfesseur();
+    std::array<uint32_t, 7> genres{};
+    CompterAppreciationsParGenre(genres);
+    std::copy(genres.begin() + 1, genres.end(), r.AppreciationsParGenre.begin());
     return r;
 }
 

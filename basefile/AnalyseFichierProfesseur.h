@@ -1,6 +1,7 @@
 #pragma once
 // What a teacher's marks file holds, read before it is merged: the file is loaded alone into a spare
 // base slot, never into the open base, and its owner, last change and counts are taken there.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,9 @@ struct TypeAffichageValidation {
     double DerniereModification = 0;  // 0: unknown
     uint32_t Devoirs = 0, NouveauxDevoirs = 0, DevoirsModifies = 0, DevoirsSupprimes = 0;
     uint32_t Notes = 0, Appreciations = 0;
+    // the file's appraisals without a service, by kind: kind 0 without a period, kind 0 with one,
+    // kinds 1 to 3, 4 to 6, 7, 8; kept, not shown
+    std::array<uint32_t, 6> AppreciationsParGenre{};
 };
 
 // Loads the file as it is into the spare slot and counts, over the services of the teacher its

@@ -448,6 +448,14 @@ TEST_F(PerimetreFichierProfesseurDemo, LAnalyseCompteCeQueLeProfesseurAChange) {
     EXPECT_EQ(v.DevoirsSupprimes, 1u);
     EXPECT_EQ(v.Notes, apres.notes);
     EXPECT_EQ(v.Appreciations, apres.appreciations);
+    // every appraisal of the file without a service falls in one of the six kinds kept
+    uint32_t sansService = 0;
+    for (uint32_t a : Relire(chemin).at(".APS"))
+        if (const auto r = ParIdent<Appreciation>(".APS", a); r && r->Service == 0) ++sansService;
+    uint32_t parGenre = 0;
+    for (uint32_t n : v.AppreciationsParGenre) parGenre += n;
+    EXPECT_EQ(parGenre, sansService);
+    EXPECT_GT(sansService, 0u) << "the demo's teacher's file carries class and pupil appraisals";
     // the open base is the one it was
     EXPECT_EQ(NumeroBaseCourante, 0);
     EXPECT_EQ(compter().devoirs, ecole);
