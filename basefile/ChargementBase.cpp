@@ -31,6 +31,7 @@ bool EchecChargement = false;
 bool DrapeauConversion = false;
 bool DrapeauMajuscule = false;
 bool LectureDansBaseSecondaire = false;
+bool AnalyseFichierProfesseurEnCours = false;
 bool LectureSourceImport = false;
 bool OuvertureEnConsultation = false;
 OuverturePourChargement OuvertureChargement;
@@ -110,10 +111,12 @@ bool ChargerTablesBase(FluxBase& flux) {
         bool valeur;
         ~Restauration() { ModeTransfert = valeur; }
     } restauration{ancienTransfert};
-    if (LectureFichierProfesseur) ModeTransfert = true;
+    // An analysis reads the file as it is, alone in its slot: nothing there to match it with.
+    const bool fusion = LectureFichierProfesseur && !AnalyseFichierProfesseurEnCours;
+    if (fusion) ModeTransfert = true;
     // the idents its records take here, for the references that follow them in the file
     std::optional<TPorteeCorrespondancesIdents> correspondances;
-    if (LectureFichierProfesseur) correspondances.emplace();
+    if (fusion) correspondances.emplace();
     try {
         AvantChargementTables();
         const TPorteeIdentsLus idents;
@@ -182,7 +185,9 @@ bool LireFichierBase(const std::string& chemin) {
         return false;
     }
     // The default teacher always carries the supervisor's password.
-    if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
+    // (an analysis changes nothing, not even in the slot it reads into)
+    if (!EstImportPartiel && !LectureAutreBase && !AnalyseFichierProfesseurEnCours)
+        ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
     if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) {
         OuvertureChargement.BaseChargee(chemin);
         LireFichiersAnnexesBase(nom, fs::path(chemin).parent_path().string());

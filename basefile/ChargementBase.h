@@ -21,6 +21,9 @@ extern bool DrapeauMajuscule;
 // Another base is read into the secondary slot (the current base number, set by the caller) as a
 // source of data.
 extern bool LectureDansBaseSecondaire;
+// An analysis runs: a teacher's file is read alone into the spare slot, where the loader changes
+// nothing more than the records it reads.
+extern bool AnalyseFichierProfesseurEnCours;
 // The source of an import is read: its tables as the file holds them, nothing added after the read.
 extern bool LectureSourceImport;
 // The base is opened for consultation only (no lock file).

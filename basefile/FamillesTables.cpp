@@ -65,7 +65,9 @@ TUniteTable* UniteDeLaTable(TTableStockage* table) {
 }
 
 // The Idents of the file read become those of the base while a marks file or a partial import is read.
-bool ParCorrespondance() { return ModeTransfert || LectureFichierProfesseur || EstImportPartiel; }
+bool ParCorrespondance() {
+    return ModeTransfert || (LectureFichierProfesseur && !AnalyseFichierProfesseurEnCours) || EstImportPartiel;
+}
 
 // One table's file, as its records would be written: each record at the slot its file key names.
 struct ImageTable {

@@ -31,6 +31,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> ActiviteEntreprises = [] { return true; };
     // The base's preference that keeps the file names made automatically to 8 characters.
     std::function<bool()> NomFichierDos = [] { return false; };
+    // The base's preference that sends the teachers' marks files as zip archives.
+    std::function<bool()> CompressionFichiersNotes = [] { return false; };
     // The base's preferences let report cards print the general average.
     std::function<bool()> ImpressionMoyenneGeneraleAutorisee = [] { return true; };
     // The setting of the base that opens the ENT logins (their columns stay hidden without it).

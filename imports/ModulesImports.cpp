@@ -11,8 +11,9 @@
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "imports/exports/FicheExportNotesTerminale.h"
 #include "imports/exports/FicheIDNB2008.h"
-
 #include "imports/exports/FicheExportAbsence.h"
+#include "imports/professeurs/FicheValidationFichierNotes.h"
+#include "imports/professeurs/TransfertFichiersNotes.h"
 #include "imports/exports/FicheNewExport.h"
 #include "imports/exports/ParcoursExport.h"
 #include "imports/eleves/BaseDbXMLSconet.h"
@@ -64,6 +65,8 @@ constexpr Module kModules[] = {
     {"ImportBanqueAppreciations", InitialiserImportBanqueAppreciations, FinaliserImportBanqueAppreciations},
     {"ImportFichiersNotes", InitialiserImportFichiersNotes, FinaliserImportFichiersNotes},
     {"ImportAbsencesAutreBase", InitialiserImportAbsencesAutreBase, FinaliserImportAbsencesAutreBase},
+    {"FicheValidationFichierNotes", InitialiserFicheValidationFichierNotes, FinaliserFicheValidationFichierNotes},
+    {"TransfertFichiersNotes", InitialiserTransfertFichiersNotes, FinaliserTransfertFichiersNotes},
     {"TvlGep", InitialiserTvlGep, FinaliserTvlGep},
     {"GepStructures", InitialiserGepStructures, FinaliserGepStructures},
     {"GepScolarite", InitialiserGepScolarite, FinaliserGepScolarite},

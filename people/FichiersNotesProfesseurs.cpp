@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "basefile/CreationBase.h"
@@ -214,8 +215,9 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
                                   : TraduireCle("TvlEmailBaseDravoMessageEmail") + " " + nomProfesseur;
     const bool ok = ImportsEcrans.EnvoyerCourrier(adresse, objet, corps, piece);
     if (archive) {
+        // the program's name of the archive, not the system's: a teacher's accented name left it behind
         std::error_code ec;
-        fs::remove(piece, ec);
+        fs::remove(win::NativePath(piece), ec);
     }
     return ok;
 }
@@ -332,9 +334,10 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     }
     const bool sauvegardes = ImportsEcrans.SauvegardesAutomatiques(false);
     EcrireParametreSession(kSessionBaseGenerationProfesseur, dossier);
-    ImportsEcrans.MontrerProgression(retenus);
+    // cleared before the progress window shows: a Cancel clicked at once is kept
     ErreurFichiersProfesseurs = false;
     InterruptionFichiersProfesseurs = false;
+    ImportsEcrans.MontrerProgression(retenus);
     // dans l'ordre des noms
     std::vector<std::pair<std::string, uint32_t>> ordre;
     for (uint32_t p : professeurs)
@@ -348,6 +351,8 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
         std::string nom;
         GenererFichierProfesseur(dossier, nom);
         if (!nom.empty()) ++generes;
+        // a Cancel clicked while this teacher's file was written stops the generation here
+        QCoreApplication::processEvents();
         if (ErreurFichiersProfesseurs || InterruptionFichiersProfesseurs) break;
     }
     position.Restaurer();

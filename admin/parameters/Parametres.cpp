@@ -535,6 +535,7 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.DateDerniereMAJSMS = DateMiseAJourSMS;
     AdministrationEcrans.ModifierDateDerniereMAJSMS = [](double date) { parametres::ModifierDateMiseAJourSMS(date); };
     AdministrationEcrans.NomFichierDos = NomFichierDos;
+    AdministrationEcrans.CompressionFichiersNotes = OptionCompressionFichierDeNotes;
     AdministrationEcrans.ImpressionMoyenneGeneraleAutorisee = ImpMoyenneGenerale;
     AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationEcrans.NumeroCourrier = NumeroCourrier;

@@ -26,6 +26,8 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "imports/professeurs/FicheValidationFichierNotes.h"
+#include "imports/professeurs/TransfertFichiersNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/FichiersNotesProfesseurs.h"
 #include "platform/vcl/Forms.h"
@@ -278,6 +280,8 @@ void VerifierFichiersProfesseurs(const std::vector<std::string>& noms, ListeFich
         uint32_t d = LireEnTeteFichierProfesseur(noms[i], ligne);
         // a connected teacher imports his own file only
         if (d == 0 && ProfesseurIndividuelConnecte() && ligne.Professeur != IdentProfesseurConnecte) d = kDiagAutreProfesseur;
+        if (d == 0 && noms.size() == 1 && AnalyseFichierNotesOfferte() && !ValiderFichierProfesseur(noms[i], ligne.Professeur))
+            d = kDiagAnalyseAnnulee;
         if (d == 0) {
             // a refused warning skips this file only, without a message
             if (ConfirmerAvertissementsImport(ligne)) liste.Ajouter(ligne, nomsCourts);
@@ -352,9 +356,14 @@ bool ImporterFichiersListe(const ListeFichiersImport& liste) {
 void ImporterFichiersProfesseurs(const std::vector<std::string>& noms) {
     if (noms.empty()) return;
     EcrireParametreSession(kSessionBaseImportationProfesseur, fs::path(noms.front()).parent_path().string());
+    // archives unpacked into a folder of this import alone, removed however it ends
+    TDossierArchivesNotes archives;
+    std::vector<std::string> fichiers;
+    for (std::string n : noms)
+        if (ExtraireArchiveFichierNotes(n, archives)) fichiers.push_back(n);
     ListeFichiersImport liste;
     uint32_t diagnostics = 0;
-    VerifierFichiersProfesseurs(noms, liste, diagnostics);
+    VerifierFichiersProfesseurs(fichiers, liste, diagnostics);
     bool tous = liste.Nombre() > 0 && ImporterFichiersListe(liste);
     if (tous && noms.size() > 1)
         AfficherMessage(true,
@@ -371,7 +380,7 @@ std::vector<std::string> ChoisirFichiersNotesDialogue(const std::string& dossier
     d.setObjectName("DialogueImportFichiersNotes");
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(plusieurs ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    d.setNameFilter(win::ToQString(TraduireCle("EcnMenusOpenDialogTvlFilterFusionFichierProf")) + " (*.dvr *.DVR)");
+    d.setNameFilter(win::ToQString(TraduireCle("EcnMenusOpenDialogTvlFilterFusionFichierProf")) + " (*.dvr *.DVR *.zip *.ZIP)");
     std::vector<std::string> noms;
     if (d.exec() != QDialog::Accepted) return noms;
     for (const QString& f : d.selectedFiles())

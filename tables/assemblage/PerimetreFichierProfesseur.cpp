@@ -20,6 +20,10 @@
 #include "tables/notes/TvlOrientationEleve.h"
 #include "tables/orientation/TvlCommentaireOrientation.h"
 #include "tables/orientation/TvlRelationOrientationNiveau.h"
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/services/TvlRelationNiveauMetaMatiere.h"
+#include "tables/structure/TvlRelationsMef.h"
+#include "tables/web/TvlRelationsInternet.h"
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
 #include "tables/notes/TvlRelationEleveService.h"
@@ -59,7 +63,7 @@ bool TableEntiereDansFichierProfesseur(const std::string& tag) {
     static const std::set<std::string> entieres = {
         ".FIL", ".DSP", ".MTM", ".MEF", ".PAY", ".DEP", ".LIE", ".ENU", ".RGM", ".SIT", ".PER", ".JFE",
         ".SAB", ".MOS", ".MOR", ".SQG", ".SEQ", ".NAT", ".SAC", ".MOO", ".NAP", ".NAS", ".RNP", ".MAP",
-        ".CCT", ".EVT", ".CAT", ".BUL", ".MRQ", ".RNM", ".REM", ".RCM", ".RMM", ".RGC",
+        ".CCT", ".EVT", ".CAT", ".BUL", ".MRQ",
         // the guidance catalogue that a level's orientations lead to
         ".SPE", ".OPT", ".ZON", ".ETC", ".LV1", ".REL", ".ROE", ".RSE", ".RSO", ".ROA",
     };
@@ -193,6 +197,7 @@ public:
         ApresServices();
         AppreciationsGeneriques();
         OrientationsDesNiveaux();
+        LiensDesInclus();
         c_.Rendre(p);
     }
 
@@ -392,6 +397,27 @@ private:
         });
     }
 
+    // A link whose record at one end stays at school would come back with that end empty, and two
+    // such links of one unique key could not both be read: only the links between records of the
+    // file go out.
+    void LiensDesInclus() {
+        liensNiveauMeta_.Pour([&](uint32_t n, const RelationNiveauMetaMatiere& r) {
+            if (c_.Contient(".NIV", r.Niveau)) c_.Ajouter(".RNM", n);
+        });
+        liensExamenMeta_.Pour([&](uint32_t n, const RelationExamenMetaMatiere& r) {
+            if (c_.Contient(".EXA", r.Examen)) c_.Ajouter(".REM", n);
+        });
+        liensClasseMef_.Pour([&](uint32_t n, const RelationClasseMef& r) {
+            if (c_.Contient(".CLA", r.Classe)) c_.Ajouter(".RCM", n);
+        });
+        liensMatiereMef_.Pour([&](uint32_t n, const RelationMatiereMef& r) {
+            if (c_.Contient(".MAT", r.Matiere)) c_.Ajouter(".RMM", n);
+        });
+        liensGroupeClasse_.Pour([&](uint32_t n, const RelationInternet& r) {
+            if (c_.Contient(".GRO", r.A) && c_.Contient(".CLA", r.B)) c_.Ajouter(".RGC", n);
+        });
+    }
+
     void AppreciationsGeneriques() {
         generiques_.Pour([&](uint32_t n, const AppreciationGenerique& a) {
             if (a.Proprietaire != 0 && a.Proprietaire != professeur_) return;
@@ -430,6 +456,11 @@ private:
     PhotoPerimetre<OrientationEleve> voeux_{".ORE"};
     PhotoPerimetre<CommentaireOrientation> commentaires_{".CMT"};
     PhotoPerimetre<RelationOrientationNiveau> liensNiveaux_{".RON"};
+    PhotoPerimetre<RelationNiveauMetaMatiere> liensNiveauMeta_{".RNM"};
+    PhotoPerimetre<RelationExamenMetaMatiere> liensExamenMeta_{".REM"};
+    PhotoPerimetre<RelationClasseMef> liensClasseMef_{".RCM"};
+    PhotoPerimetre<RelationMatiereMef> liensMatiereMef_{".RMM"};
+    PhotoPerimetre<RelationInternet> liensGroupeClasse_{".RGC"};
     PhotoPerimetre<Absence> absences_{".ABE"};
     PhotoPerimetre<Retard> retards_{".RET"};
     PhotoPerimetre<Punition> punitions_{".PUN"};

@@ -40,6 +40,7 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
+#include "imports/professeurs/TransfertFichiersNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
@@ -537,9 +538,17 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
         }
     });
     attente.start(20);
+    // the transfer dialog's folder browsed, then validated
+    bool transfert = false;
+    test::Repondeur<TDialogueTransfertFichiersNotes> dialogue([&](TDialogueTransfertFichiersNotes* t) {
+        transfert = true;
+        QTest::mouseClick(t->BtnParcourir, Qt::LeftButton);
+        QTest::mouseClick(t->BtnOui, Qt::LeftButton);
+    });
     QTest::mouseClick(generer, Qt::LeftButton);
     TournerJusquAOisivete();
     attente.stop();
+    EXPECT_TRUE(transfert) << "the transfer dialog opened";
     EXPECT_TRUE(vu) << "the folder dialog opened";
     const QStringList fichiers = QDir(destination.path()).entryList({"*.dvr"}, QDir::Files);
     EXPECT_EQ(fichiers.size(), 2)

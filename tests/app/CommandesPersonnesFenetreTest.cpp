@@ -47,6 +47,7 @@
 #include "controls/VclDialogue.h"
 #include "people/FicheServices.h"
 #include "people/FichiersNotesProfesseurs.h"
+#include "imports/professeurs/FicheValidationFichierNotes.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "people/ListesRessources.h"
 #include "people/ListeProfesseurs.h"
@@ -514,6 +515,8 @@ TEST_F(CommandesPersonnesFenetre, FichierDeNotesImporteParLeBoutonDeLaListe) {
             test::SauverImage(d, "import-fichiers-notes-dialogue-SPR");
             test::ChoisirFichier(d, QString::fromStdString(fichier));
         });
+        // a single file is analysed before its merge: validated
+        test::Repondeur<TFicheValidation> analyse([](TFicheValidation* v) { QTest::mouseClick(v->BtnValider, Qt::LeftButton); });
         QTest::mouseClick(bouton, Qt::LeftButton);
         TournerJusquAOisivete();
     }
@@ -552,10 +555,17 @@ TEST_F(CommandesPersonnesFenetre, FichierDeNotesImporteParLeBoutonDeLaListe) {
         return int(vcl::mrOk);
     };
     test::Repondeur<QFileDialog> choixCoupe([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(coupe)); });
+    // its analysis finds it unreadable: only Annuler, and the file is said cancelled
+    bool seulAnnuler = false;
+    test::Repondeur<TFicheValidation> analyseCoupe([&](TFicheValidation* v) {
+        seulAnnuler = !v->BtnValider->isEnabled();
+        QTest::mouseClick(v->BtnAnnuler, Qt::LeftButton);
+    });
     QTest::mouseClick(bouton, Qt::LeftButton);
     TournerJusquAOisivete();
+    EXPECT_TRUE(seulAnnuler);
     ASSERT_FALSE(vus.empty());
-    EXPECT_NE(vus.back().find(TraduireCle("TvlFichierErreurLectureprof1")), std::string::npos) << vus.back();
+    EXPECT_NE(vus.back().find(TraduireCle("TvlTransfertClientEstAnnule")), std::string::npos) << vus.back();
     EXPECT_TRUE(BaseChargee());
     EXPECT_EQ(UniteProfesseurs().Compter(), nombre);
     EXPECT_FALSE(std::filesystem::exists(notes + "/coupe 7.sem"));

@@ -14,6 +14,7 @@
 
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "basefile/AnalyseFichierProfesseur.h"
 #include "basefile/FichierBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FluxFichierBase.h"
@@ -24,7 +25,10 @@
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/UniteTable.h"
+#include "tables/EtatBase.h"
+#include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -134,9 +138,12 @@ public:
     // file's order, each record's ident first; nothing left over at the end.
     // The 16 password bytes of each teacher's record of the last file read back, by ident.
     std::map<uint32_t, std::string> motsDePasseLus;
+    // The records of the link tables, as the file holds them.
+    std::map<std::string, std::vector<std::vector<uint8_t>>> liensLus;
     IdentsParTable Relire(const std::string& chemin) {
         IdentsParTable idents;
         motsDePasseLus.clear();
+        liensLus.clear();
         const ValeursEntete entete = Entete;
         LectureFichierProfesseur = true;
         FluxFichierBase flux;
@@ -162,6 +169,8 @@ public:
                 uint32_t ident = 0;
                 std::memcpy(&ident, disque.data(), sizeof ident);
                 EXPECT_TRUE(idents[u->Description().Tag].insert(ident).second) << "twice " << u->Description().Tag;
+                if (std::set<std::string>{".RNM", ".REM", ".RCM", ".RMM", ".RGC"}.count(u->Description().Tag))
+                    liensLus[u->Description().Tag].push_back(disque);
                 if (u->Description().Tag == std::string(".PRO") && disque.size() >= 84)
                     motsDePasseLus[ident] = std::string(reinterpret_cast<const char*>(disque.data()) + 68, 16);
             }
@@ -282,6 +291,41 @@ TEST_F(PerimetreFichierProfesseurDemo, SeulsLesEnregistrementsDuProfesseurSorten
             EXPECT_TRUE(fichier.at(".ELE").count(IdentDuNumero(".ELE", r->Eleve)));
         }
 
+        // a link goes out only with the records it joins, so that no two of one key come back with
+        // an end left empty; and every link of the file's levels and exams goes out
+        struct Lien {
+            const char* tag;
+            const char* premier;
+            const char* second;  // nullptr: a table that goes out whole
+        } liens[] = {{".RNM", ".NIV", nullptr}, {".REM", ".EXA", nullptr}, {".RCM", ".CLA", nullptr},
+                     {".RMM", ".MAT", nullptr}, {".RGC", ".GRO", ".CLA"}};
+        for (const Lien& l : liens) {
+            std::set<uint32_t> attendus;
+            TUniteTable* u = UniteParTag(l.tag);
+            ASSERT_TRUE(u && u->Table()) << l.tag;
+            u->Parcourir(1, [&] {
+                uint32_t ident = 0, a = 0, b = 0;
+                std::memcpy(&ident, u->Tampon() + 4, 4);
+                std::memcpy(&a, u->Tampon() + 8, 4);
+                std::memcpy(&b, u->Tampon() + 12, 4);
+                if (fichier.at(l.premier).count(IdentDuNumero(l.premier, a)) &&
+                    (!l.second || fichier.at(l.second).count(IdentDuNumero(l.second, b))))
+                    attendus.insert(ident);
+                return false;
+            });
+            EXPECT_EQ(fichier.at(l.tag), attendus) << l.tag;
+            for (const std::vector<uint8_t>& d : liensLus[l.tag]) {
+                uint32_t a = 0, b = 0;
+                std::memcpy(&a, d.data() + 4, 4);
+                std::memcpy(&b, d.data() + 8, 4);
+                EXPECT_TRUE(fichier.at(l.premier).count(a)) << l.tag << " " << a;
+                if (l.second) {
+                    EXPECT_TRUE(fichier.at(l.second).count(b)) << l.tag << " " << b;
+                }
+            }
+        }
+        EXPECT_LT(fichier.at(".REM").size(), ecole.at(".REM").size());
+
         if (c.professeur == seul) {
             EXPECT_EQ(fichier.at(".PRO"), (std::set<uint32_t>{1, moi}));
             EXPECT_TRUE(fichier.at(".SER").empty());
@@ -312,6 +356,110 @@ TEST_F(PerimetreFichierProfesseurDemo, SeulsLesEnregistrementsDuProfesseurSorten
                 }
         }
     }
+}
+
+// A file as the teacher brings it back: one of his tests marked changed, one marked deleted, one
+// made at home (an ident the school's base has not given). Its analysis counts them, with his
+// tests, their marks and his appraisals as the base held them when the file was written.
+TEST_F(PerimetreFichierProfesseurDemo, LAnalyseCompteCeQueLeProfesseurAChange) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1200, 800));
+    uint32_t professeur = 0;
+    TTableStockage* tp = UniteProfesseurs().Table();
+    for (bool ok = StockageAllerAuPremier(tp, 1); ok && !professeur; ok = StockageAllerAuSuivant(tp, 1))
+        if (ProfesseurCourant().Ident > 1 && ProfesseurCompterDevoirs() >= 2) professeur = StockageNumeroRecordCourant(tp);
+    ASSERT_NE(professeur, 0u);
+    ASSERT_EQ(DevoirsCompterSupprimes(), 0u);
+
+    // his tests once each, their marks, his appraisals and the tests he marked changed
+    struct Comptes {
+        std::vector<uint32_t> devoirs;
+        uint32_t notes = 0, modifies = 0, appreciations = 0;
+    };
+    auto compter = [professeur] {
+        Comptes c;
+        StockageAllerAuRecord(UniteProfesseurs().Table(), professeur);
+        ProfesseurParcourirDevoirs(
+            [](void* d) {
+                auto& c = *static_cast<Comptes*>(d);
+                const uint32_t n = NumeroCourant(UniteTableDevoirs());
+                if (std::find(c.devoirs.begin(), c.devoirs.end(), n) != c.devoirs.end()) return false;
+                c.devoirs.push_back(n);
+                if (const auto x = LireEnregistrement<Devoir>(n); x && x->ModificationClient) ++c.modifies;
+                NotesDEleveParcourirDevoir(
+                    [](void* q) {
+                        ++*static_cast<uint32_t*>(q);
+                        return false;
+                    },
+                    &c.notes);
+                return false;
+            },
+            &c);
+        c.appreciations = CompterAppreciationsProfesseur();
+        return c;
+    };
+    const Comptes avant = compter();
+    ASSERT_GE(avant.devoirs.size(), 2u);
+    const uint32_t change = avant.devoirs[0], supprime = avant.devoirs[1];
+    const std::optional<Devoir> modele = LireEnregistrement<Devoir>(change);
+    ASSERT_TRUE(modele);
+
+    uint32_t& compteur = CompteurIdent(UniteTableDevoirs().Description().EmplacementCompteur);
+    const uint32_t generation = compteur;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), change));
+    ASSERT_TRUE(ModifierModificationClientDevoir(true));
+    // the deleted mark is the teacher's program's own: nothing here sets it but the record itself
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), supprime));
+    Courant<Devoir>(UniteTableDevoirs()).Supprime = 1;
+    ASSERT_TRUE(StockageModifierRecord(UniteTableDevoirs().Table()));
+    // the new test linked as the changed one is
+    std::vector<LienDevoirSaisi> liens;
+    TUniteTable* rds = UniteParTag(".RDS");
+    ASSERT_TRUE(rds && rds->Table());
+    rds->Parcourir(1, [&] {
+        const auto& l = *reinterpret_cast<const RelationDevoirService*>(rds->Tampon());
+        if (l.Devoir == change) liens.push_back({l.Service, l.PeriodePrincipale, l.PeriodeSecondaire});
+        return false;
+    });
+    ASSERT_FALSE(liens.empty());
+    ASSERT_TRUE(CreerDevoir(modele->Service, modele->Coefficient, false, modele->Date, false, false, "ajout", modele->Bareme, false, liens));
+    ASSERT_GT(compteur, generation);
+    const uint32_t nouveau = NumeroCourant(UniteTableDevoirs());
+    const Comptes apres = compter();
+    const auto dans = [&](uint32_t n) { return std::find(apres.devoirs.begin(), apres.devoirs.end(), n) != apres.devoirs.end(); };
+    EXPECT_TRUE(dans(nouveau));
+    EXPECT_TRUE(dans(change));
+    // a test marked deleted is no longer among his tests, only among the deleted ones
+    EXPECT_FALSE(dans(supprime));
+    const std::string chemin = Generer(professeur, "change");
+    ASSERT_FALSE(chemin.empty());
+    // the new test made by the teacher at home: the school's base has never given its ident
+    ASSERT_TRUE(SupprimerDevoirParNumero(nouveau));
+    compteur = generation;
+    const std::vector<uint32_t> ecole = compter().devoirs;
+
+    const uint32_t ident = IdentProfesseur(professeur);
+    const TypeAffichageValidation v = AnalyserFichierProfesseur(chemin, ident);
+    ASSERT_FALSE(v.Corrompu);
+    EXPECT_EQ(v.Proprietaire, ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte());
+    EXPECT_EQ(v.Devoirs, apres.devoirs.size());
+    EXPECT_EQ(v.NouveauxDevoirs, 1u);
+    EXPECT_EQ(v.DevoirsModifies, apres.modifies);
+    EXPECT_GE(v.DevoirsModifies, 1u);
+    EXPECT_EQ(v.DevoirsSupprimes, 1u);
+    EXPECT_EQ(v.Notes, apres.notes);
+    EXPECT_EQ(v.Appreciations, apres.appreciations);
+    // every appraisal of the file without a service falls in one of the six kinds kept
+    uint32_t sansService = 0;
+    for (uint32_t a : Relire(chemin).at(".APS"))
+        if (const auto r = ParIdent<Appreciation>(".APS", a); r && r->Service == 0) ++sansService;
+    uint32_t parGenre = 0;
+    for (uint32_t n : v.AppreciationsParGenre) parGenre += n;
+    EXPECT_EQ(parGenre, sansService);
+    EXPECT_GT(sansService, 0u) << "the demo's teacher's file carries class and pupil appraisals";
+    // the open base is the one it was
+    EXPECT_EQ(NumeroBaseCourante, 0);
+    EXPECT_EQ(compter().devoirs, ecole);
+    EXPECT_EQ(compteur, generation);
 }
 
 } // namespace perimetre_fichier_professeur_demo
