@@ -33,6 +33,7 @@
 #include "basefile/EnteteBase.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
+#include "imports/professeurs/FicheValidationFichierNotes.h"
 #include "imports/professeurs/ImportFichiersNotes.h"
 #include "objectdb/Traduction.h"
 #include "people/FichiersNotesProfesseurs.h"
@@ -337,6 +338,8 @@ TEST_F(ImportsAdministrateurDemo, FichiersDeNotesParEchangesEtParLaListe) {
             EXPECT_EQ(d->objectName().toStdString(), "DialogueImportFichiersNotes");
             test::ChoisirFichier(d, QString::fromStdString(fichiers[0]));
         });
+        // a single file is analysed first: the administrator validates what he sees
+        test::Repondeur<TFicheValidation> analyse([](TFicheValidation* v) { QTest::mouseClick(v->BtnValider, Qt::LeftButton); });
         ASSERT_TRUE(CliquerCommande(kMenuEchanges, "CmdImporterFichiersNotesProfesseurs", "import-notes-administrateur-echanges-AD"));
     }
     ASSERT_TRUE(choisi);
@@ -355,6 +358,7 @@ TEST_F(ImportsAdministrateurDemo, FichiersDeNotesParEchangesEtParLaListe) {
             choisi = true;
             test::ChoisirFichier(d, QString::fromStdString(fichiers[1]));
         });
+        test::Repondeur<TFicheValidation> analyse([](TFicheValidation* v) { QTest::mouseClick(v->BtnValider, Qt::LeftButton); });
         QTest::mouseClick(bouton, Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
     }
@@ -562,8 +566,17 @@ TEST_F(ImportsAdministrateurDemo, AllerRetourDeTroisFichiersPuisReouverture) {
         std::ofstream(inversee, std::ios::binary) << x;
     }
     messages.clear();
-    ImporterFichiersProfesseurs({coupe});
-    ImporterFichiersProfesseurs({inversee});
+    {
+        // the cut copy's analysis finds it unreadable and leaves only Annuler
+        bool seulAnnuler = true;
+        test::Repondeur<TFicheValidation> analyse([&](TFicheValidation* v) {
+            seulAnnuler = seulAnnuler && !v->BtnValider->isEnabled();
+            QTest::mouseClick(v->BtnAnnuler, Qt::LeftButton);
+        });
+        ImporterFichiersProfesseurs({coupe});
+        ImporterFichiersProfesseurs({inversee});
+        EXPECT_TRUE(seulAnnuler);
+    }
     ASSERT_GE(messages.size(), 2u);
     EXPECT_NE(messages.back().find(" est alt\xE9r\xE9 et illisible !"), std::string::npos) << messages.back();
     EXPECT_TRUE(FichiersDuDossierAllerRetour(base) == avant);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "basefile/GardesPorts.h"
 #include "foundation/DateHeure.h"
 #include "controls/VclDialogue.h"
 #include "imports/ChoixSourceImport.h"
@@ -106,6 +107,8 @@ const std::vector<essai::dbfChamp> kEvsCoba = {{"IDENT", 'N', 6},    {"ID_ELEVE"
 
 class ExportVieScolaireDBase_ : public ::testing::Test {
 protected:
+    // the fixture resets the tables' hooks: the modules' own come back after it
+    ::essai::GardesPortsBase ports_;
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
