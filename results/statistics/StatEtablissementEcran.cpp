@@ -119,6 +119,25 @@ TEcranAncre<TFicheAffStatEtablissement> ecranStatEtablissement = [] {
     return e;
 }();
 
+// A column title: its name on the first row, "Nb" and the green "%" centred together on the second.
+void TitreNbPourcentSEE(TVyxCustomList* liste, vcl::TRect& r, int row, const std::string& nom) {
+    FondSEE(liste, r, liste->FixedColor());
+    if (row == 0) {
+        TexteSEE(liste, r, nom, true, kLigneSEE | vcl::DT_CENTER);
+        return;
+    }
+    auto& c = liste->Canvas();
+    const std::string nb = TraduireCle("EcnAffStatEtablissementNb") + " ";
+    const std::string pc = TraduireCle("EcnAffStatEtablissementPourcent");
+    c.Font.SetStyle(vcl::fsBold);
+    const int w1 = c.TextWidth(nb), w2 = c.TextWidth(pc);
+    vcl::TRect a = r;
+    a.Left = r.Left + std::max(0, (r.Right - r.Left - w1 - w2) / 2) - 2;
+    TexteSEE(liste, a, nb, true, kLigneSEE | vcl::DT_LEFT);
+    a.Left += w1;
+    TexteSEE(liste, a, pc, true, kLigneSEE | vcl::DT_LEFT, kVertSEE);
+}
+
 } // namespace
 
 std::pair<std::string, std::string> TexteCelluleStatEtablissement(int32_t nombre, double pourcentage, bool total) {
@@ -320,21 +339,7 @@ void TFicheAffStatEtablissement::DeclarerColonnes() {
         ListeStat->AjouterColonne(
             std::to_string(k + 1) + "a", 60,
             [nom](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-                FondSEE(liste, r, liste->FixedColor());
-                if (row == 0) {
-                    TexteSEE(liste, r, nom, true, kLigneSEE | vcl::DT_CENTER);
-                    return;
-                }
-                auto& c = liste->Canvas();
-                const std::string nb = TraduireCle("EcnAffStatEtablissementNb") + " ";
-                const std::string pc = TraduireCle("EcnAffStatEtablissementPourcent");
-                c.Font.SetStyle(vcl::fsBold);
-                const int w1 = c.TextWidth(nb), w2 = c.TextWidth(pc);
-                vcl::TRect a = r;
-                a.Left = r.Left + std::max(0, (r.Right - r.Left - w1 - w2) / 2) - 2;
-                TexteSEE(liste, a, nb, true, kLigneSEE | vcl::DT_LEFT);
-                a.Left += w1;
-                TexteSEE(liste, a, pc, true, kLigneSEE | vcl::DT_LEFT, kVertSEE);
+                TitreNbPourcentSEE(liste, r, row, nom);
             },
             nullptr,
             [this, k](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
@@ -378,21 +383,7 @@ void TFicheAffStatEtablissement::DeclarerColonnes() {
     ListeTotal->AjouterColonne(
         "a", 60,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            FondSEE(liste, r, liste->FixedColor());
-            if (row == 0) {
-                TexteSEE(liste, r, TraduireCle("EcnAffStatEtablissementTotal"), true, kLigneSEE | vcl::DT_CENTER);
-                return;
-            }
-            auto& c = liste->Canvas();
-            const std::string nb = TraduireCle("EcnAffStatEtablissementNb") + " ";
-            const std::string pc = TraduireCle("EcnAffStatEtablissementPourcent");
-            c.Font.SetStyle(vcl::fsBold);
-            const int w1 = c.TextWidth(nb), w2 = c.TextWidth(pc);
-            vcl::TRect a = r;
-            a.Left = r.Left + std::max(0, (r.Right - r.Left - w1 - w2) / 2) - 2;
-            TexteSEE(liste, a, nb, true, kLigneSEE | vcl::DT_LEFT);
-            a.Left += w1;
-            TexteSEE(liste, a, pc, true, kLigneSEE | vcl::DT_LEFT, kVertSEE);
+            TitreNbPourcentSEE(liste, r, row, TraduireCle("EcnAffStatEtablissementTotal"));
         },
         nullptr,
         [this](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
