@@ -150,4 +150,15 @@ void DessinerCelluleCouleurFixe(TCanvas& c, const TRect& r, TColor couleurFixe) 
 void AcquerirCurseurs() { ChargerCurseurs(); }
 void RelacherCurseurs() { LibererCurseurs(); }
 
+void DessinerCoinDiagonal(vcl::TCanvas& c, const vcl::TRect& r, int row, const std::string& haut, const std::string& bas) {
+    c.Pen.Color = vcl::clBlack;
+    const int milieu = (r.Left + r.Right) / 2;
+    c.MoveTo(row == 0 ? r.Left : milieu, r.Top);
+    c.LineTo(row == 0 ? milieu : r.Right, r.Bottom);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetColor(vcl::clBlack);
+    DessinerTexteCellule(c, r, 2, 1, row == 0 ? haut : bas,
+                         vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX | (row == 0 ? vcl::DT_RIGHT : vcl::DT_LEFT));
+}
+
 } // namespace tvl

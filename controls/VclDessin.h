@@ -31,6 +31,9 @@ void DessinerTexteCelluleCouleurs(vcl::TCanvas& c, const vcl::TRect& r, vcl::TCo
 // right edge line, and the few pixels the screen's letters run wider than their measure.
 int LargeurTitreGras(const vcl::TFont& police, const std::string& titre);
 void DessinerTexteDansMarges(vcl::TCanvas& c, const vcl::TRect& r, int mx, int my, const std::string& texte, uint32_t format);
+// A grid's top-left corner over its first two columns and two title rows: each row draws its half
+// of the black diagonal, and row 0 writes the text above it to the right, row 1 the one below it.
+void DessinerCoinDiagonal(vcl::TCanvas& c, const vcl::TRect& r, int row, const std::string& haut, const std::string& bas);
 // 45-degree lines across the rectangle, the pen switching between the two colours after each line.
 void HachurerRectangle(vcl::TCanvas& c, const vcl::TRect& r, int pas, vcl::TColor a, vcl::TColor b);
 // Paints a list cell (extended one pixel down) in the list's fixed colour.

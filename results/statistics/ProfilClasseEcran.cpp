@@ -347,15 +347,8 @@ void TFicheProfilClasse::DeclarerColonnes() {
         // the corner over the two columns and the two title rows: each row draws its half of the
         // diagonal; the second column, painted last, writes over both
         r.Left -= liste->LireLargeurCol(0) + 1;
-        auto& c = liste->Canvas();
-        c.Pen.Color = vcl::clBlack;
-        const int milieu = (r.Left + r.Right) / 2;
-        c.MoveTo(row == 0 ? r.Left : milieu, r.Top);
-        c.LineTo(row == 0 ? milieu : r.Right, r.Bottom);
-        if (row == 0)
-            EcrireProfil(liste, r, TraduireCle("EcnAffProfilClasseCoinClasses"), true, vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_RIGHT);
-        else
-            EcrireProfil(liste, r, TraduireCle("EcnAffProfilClasseCoinRubriques"), true, vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_LEFT);
+        DessinerCoinDiagonal(liste->Canvas(), r, row, TraduireCle("EcnAffProfilClasseCoinClasses"),
+                             TraduireCle("EcnAffProfilClasseCoinRubriques"));
     };
     ListeProfils->AjouterColonne(
         "0", 50, coin, nullptr,

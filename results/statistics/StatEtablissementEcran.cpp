@@ -277,13 +277,8 @@ void TFicheAffStatEtablissement::DeclarerColonnes() {
         FondSEE(liste, r, liste->FixedColor());
         if (col != 1) return;
         r.Left -= liste->LireLargeurCol(0) + 1;
-        auto& c = liste->Canvas();
-        c.Pen.Color = vcl::clBlack;
-        const int milieu = (r.Left + r.Right) / 2;
-        c.MoveTo(row == 0 ? r.Left : milieu, r.Top);
-        c.LineTo(row == 0 ? milieu : r.Right, r.Bottom);
-        if (row == 0) TexteSEE(liste, r, TraduireCle("EcnAffStatEtablissementCoinClasses"), true, kLigneSEE | vcl::DT_RIGHT);
-        else TexteSEE(liste, r, TraduireCle("EcnAffStatEtablissementCoinRubriques"), true, kLigneSEE | vcl::DT_LEFT);
+        DessinerCoinDiagonal(liste->Canvas(), r, row, TraduireCle("EcnAffStatEtablissementCoinClasses"),
+                             TraduireCle("EcnAffStatEtablissementCoinRubriques"));
     };
     ListeStat->AjouterColonne(
         "0", 50, coin, nullptr,
