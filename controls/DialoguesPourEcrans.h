@@ -57,6 +57,10 @@ struct DialoguesPourEcrans {
     std::function<void()> PreparerSelectionRegimes = [] {};
     // The classes of which the current teacher becomes (or stops being) head teacher; by default nothing.
     std::function<bool(QWidget* ancre)> AffecterClassesPrincipales = [](QWidget*) { return false; };
+    // The teachers ticked in the teachers' selection dialog, those given ticked at its opening: True and
+    // the set replaced when validated; by default nothing is chosen.
+    std::function<bool(QWidget* ancre, std::vector<uint32_t>& professeurs)> CocherProfesseursParmi =
+        [](QWidget*, std::vector<uint32_t>&) { return false; };
     // The extraction of teachers by equivalent subjects; by default nothing.
     std::function<void()> ExtraireProfesseurs = [] {};
 

@@ -241,6 +241,7 @@ void InstallerChoixProfesseurs() {
     DialoguesEcrans.ChoisirDiscipline = ChoisirDisciplineProfesseur;
     DialoguesEcrans.AffecterClassesPrincipales = AffecterClassesPrincipalesProfesseur;
     DialoguesEcrans.ExtraireProfesseurs = OuvrirExtractionProfesseurs;
+    DialoguesEcrans.CocherProfesseursParmi = CocherProfesseursParmi;
 }
 
 void RetirerChoixProfesseurs() {}

@@ -438,6 +438,7 @@ bool SelectionnerProfesseurs(QWidget*, bool avecAucun, bool multiple, bool coEns
 bool CocherProfesseurs(QWidget*, const std::string& titre, bool toutCochable, bool plusieurs) {
     if (!Prendre()) return false;
     F_EntreesSelection()->ToutCochable = toutCochable;
+    F_EntreesSelection()->ProfesseursCoches.clear();
     F_EntreesSelection()->CocherPlusieurs = plusieurs;
     OptionsSelection[11].ExtraitVisible = true;
     OptionsSelection[11].Extrait = true;
@@ -460,6 +461,38 @@ bool CocherProfesseurs(QWidget*, const std::string& titre, bool toutCochable, bo
     LignesCroisees();
     F_EntreesSelection()->BoutonValider->setEnabled(CompterLignesCochees() > 0);
     return ExecuterEntreesSelection(CompterLignesAffichees());
+}
+
+bool CocherProfesseursParmi(QWidget*, std::vector<uint32_t>& professeurs) {
+    if (!Prendre()) return false;
+    F_EntreesSelection()->ToutCochable = true;
+    F_EntreesSelection()->CocherPlusieurs = true;
+    OptionsSelection[11].ExtraitVisible = false;
+    OptionsSelection[11].Extrait = false;
+    F_EntreesSelection()->ProfesseursCoches = professeurs;
+    std::sort(F_EntreesSelection()->ProfesseursCoches.begin(), F_EntreesSelection()->ProfesseursCoches.end());
+    F_EntreesSelection()->Preparer(11, nullptr, false, false);
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnCriteresSelectionAbsRetSelectionProfesseurs"));
+    L_EntreesSelection()->SupprimerColonnes();
+    L_EntreesSelection()->Liste->SetFixedRows(1);
+    ColonneEntreesSelection("1", 50, CelluleCoche(false), false, [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        liste->Canvas().Brush.Color = vcl::clBtnFace;
+        liste->Canvas().FillRect(r);
+        DessinerCoche(liste, r, F_EntreesSelection()->ImageCoche);
+    });
+    ColonneEntreesSelection("2", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur), false,
+            [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                liste->Canvas().Brush.Color = vcl::clBtnFace;
+                liste->Canvas().FillRect(r);
+                TexteEntreesSelection(liste, r, TraduireCle("TvlConstProfesseur"), 2, 1);
+            });
+    L_EntreesSelection()->Liste->SetVyxOptions(AvecMultiSelec);
+    LignesCroisees();
+    F_EntreesSelection()->BoutonValider->setEnabled(CompterLignesCochees() > 0);
+    if (!ExecuterEntreesSelection(CompterLignesAffichees())) return false;
+    professeurs = ElementsCoches();
+    std::sort(professeurs.begin(), professeurs.end());
+    return true;
 }
 
 bool SelectionnerProfesseursPrincipaux(QWidget*) {

@@ -34,6 +34,9 @@ bool SelectionnerDisciplines(QWidget* ancre, bool multiple);
 bool SelectionnerMetaMatiere(QWidget* ancre, uint32_t& metaMatiere);
 bool SelectionnerProfesseurs(QWidget* ancre, bool avecAucun, bool multiple, bool coEnseignement, bool sansPreselection);
 bool CocherProfesseurs(QWidget* ancre, const std::string& titre, bool toutCochable, bool plusieurs);
+// Every current teacher, those of the set ticked: True and the set replaced by the ticked ones when
+// the user validates.
+bool CocherProfesseursParmi(QWidget* ancre, std::vector<uint32_t>& professeurs);
 bool SelectionnerProfesseursPrincipaux(QWidget* ancre);
 bool SelectionnerPersonnel(QWidget* ancre, bool pourSanction);
 bool SelectionnerResponsables(QWidget* ancre);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -112,6 +113,8 @@ public:
     QImage ImageCoche, ImageCocheFixe, ImageProfPrincipal;
     bool ToutCochable = false;
     bool CocherPlusieurs = false;
+    // Professeurs tout cochables : ceux qui sont cochés à la préparation (numéros croissants).
+    std::vector<uint32_t> ProfesseursCoches;
 
     uint8_t Genre() const { return genre_; }
     bool PanelNouveauAffiche() const { return panelNouveau_; }

@@ -234,7 +234,7 @@ void RemplirProfesseurs() {
             case 11:
                 if (FicheSelection && FicheSelection->ToutCochable) {
                     l.Cochable = true;
-                    l.Cochee = false;
+                    l.Cochee = std::binary_search(FicheSelection->ProfesseursCoches.begin(), FicheSelection->ProfesseursCoches.end(), p);
                 } else {
                     const bool avecSous = ServiceSelectionAvecSousServices();
                     l.Cochable = !(avecSous && ProfesseurADesDevoirs(p, ServiceCourantSelection()));

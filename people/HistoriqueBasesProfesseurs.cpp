@@ -14,9 +14,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/RegistreCoquille.h"
@@ -135,6 +137,13 @@ std::string TexteCelluleBasesProf(const LigneListeBasesProfesseurs& l, int c) {
     }
 }
 
+std::string NomPrenomBasesProf(uint32_t professeur) {
+    std::string texte;
+    SurEnregistrement(UniteProfesseurs(), professeur,
+                      [&] { texte = ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte(); });
+    return texte;
+}
+
 } // namespace
 
 const EtatVueBasesProfesseurs& EtatBasesProfesseursMontre() { return etatBasesProf; }
@@ -170,12 +179,17 @@ TFicheAffichageListeBasesProf::TFicheAffichageListeBasesProf(QWidget* parent) : 
     BtnTri->setObjectName("BtnTri");
     BtnTri->setCheckable(true);
     BtnTri->setText("T");
+    BtnSelectionClasses = new QToolButton(this);
+    BtnSelectionClasses->setObjectName("BtnSelectionClasses");
+    BtnSelectionClasses->setText("...");
     LibelleProfesseurs = new QLabel(this);
+    LibelleProfesseurs->setObjectName("LibelleProfesseursBasesProf");
     criteres->addWidget(RBToutesLesOperations);
     criteres->addWidget(RBOperationDepuisDate);
     criteres->addWidget(PanelDateCritere);
     criteres->addWidget(RBDerniereOperation);
     criteres->addStretch();
+    criteres->addWidget(BtnSelectionClasses);
     criteres->addWidget(LibelleProfesseurs);
     criteres->addWidget(BtnTri);
     l->addLayout(criteres);
@@ -198,6 +212,9 @@ TFicheAffichageListeBasesProf::TFicheAffichageListeBasesProf(QWidget* parent) : 
     boutons->addWidget(BtnImprimer);
     l->addLayout(boutons);
 
+    // refaite à chaque activation : tous les professeurs courants
+    etatBasesProf.Professeurs = ProfesseursCourantsBasesProfesseurs();
+    std::sort(etatBasesProf.Professeurs.begin(), etatBasesProf.Professeurs.end());
     if (etatBasesProf.Depuis == 0) etatBasesProf.Depuis = PremiereDateAnneeRelations();
     PanelDateCritere->setMinimumDate(QDateDuJour(PremiereDateAnneeRelations()));
     PanelDateCritere->setMaximumDate(QDateDuJour(PremiereDateAnneeRelations() + 364));
@@ -210,6 +227,7 @@ TFicheAffichageListeBasesProf::TFicheAffichageListeBasesProf(QWidget* parent) : 
         Actualiser();
     });
     QObject::connect(BtnTri, &QToolButton::clicked, this, [this] { BtnTriClick(); });
+    QObject::connect(BtnSelectionClasses, &QToolButton::clicked, this, [this] { BtnSelectionClassesClick(); });
     QObject::connect(ListeDesBases, &QTableWidget::itemSelectionChanged, this, [this] { SuivreSelection(); });
     QObject::connect(BtnSupprimer, &QPushButton::clicked, this, [this] { SupprimerBasesProfesseursSelectionnees(); });
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { EditionsEcrans.LancerImpressionEcranCourant(false); });
@@ -226,6 +244,14 @@ void TFicheAffichageListeBasesProf::BtnTriClick() {
     Actualiser();
 }
 
+void TFicheAffichageListeBasesProf::BtnSelectionClassesClick() {
+    std::vector<uint32_t> choix = etatBasesProf.Professeurs;
+    if (!DialoguesEcrans.CocherProfesseursParmi(BtnSelectionClasses, choix)) return;
+    etatBasesProf.Professeurs = std::move(choix);
+    ListeDesBases->clearSelection();
+    Actualiser();
+}
+
 void TFicheAffichageListeBasesProf::Actualiser() {
     const bool derniere = etatBasesProf.Critere == CritereBasesProfesseurs::DerniereOperation;
     QString titre = TexteBasesProf("EcnAffListeBasesProfHistorique");
@@ -233,19 +259,32 @@ void TFicheAffichageListeBasesProf::Actualiser() {
     Titre->setText(titre);
     PanelDateCritere->setEnabled(etatBasesProf.Critere == CritereBasesProfesseurs::DepuisDate);
     BtnTri->setToolTip(TexteBasesProf(etatBasesProf.ParProfesseur ? "EcnAffListeBasesProSelonDate" : "EcnAffListeBasesProSelonProfesseur"));
-    LibelleProfesseurs->setText("(" + TexteBasesProf("EcnAffListeBaseProfTous") + ")");
+    const auto& choisis = etatBasesProf.Professeurs;
+    std::vector<uint32_t> tousCourants = ProfesseursCourantsBasesProfesseurs();
+    std::sort(tousCourants.begin(), tousCourants.end());
+    if (std::includes(choisis.begin(), choisis.end(), tousCourants.begin(), tousCourants.end())) {
+        const QString tous = "(" + TexteBasesProf("EcnAffListeBaseProfTous") + ")";
+        LibelleProfesseurs->setText(tous);
+        LibelleProfesseurs->setToolTip(tous);
+    } else {
+        LibelleProfesseurs->setText("(" + QString::number(choisis.size()) + "/" + QString::number(ProfesseursCompterNonHistoriques()) + " : " +
+                                    (choisis.empty() ? QString() : win::ToQString(NomPrenomBasesProf(choisis.front()))) + "...)");
+        QStringList noms;
+        for (uint32_t p : choisis) noms << win::ToQString(NomPrenomBasesProf(p));
+        LibelleProfesseurs->setToolTip(noms.join("-"));
+    }
     const bool vide = BasesProfesseursCompter() == 0;
     PasDeBase->setVisible(vide);
     ListeDesBases->setVisible(!vide);
     for (QWidget* w : std::initializer_list<QWidget*>{RBToutesLesOperations, RBOperationDepuisDate, RBDerniereOperation,
-                                                      PanelDateCritere, BtnTri})
+                                                      PanelDateCritere, BtnTri, BtnSelectionClasses, LibelleProfesseurs})
         w->setVisible(!vide);
     // sélection multiple et suppression seulement en modification
     const bool modification = ModeAccesEnModification();
     ListeDesBases->setSelectionMode(modification ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
     BtnSupprimer->setVisible(modification);
     etatBasesProf.Lignes = vide ? std::vector<LigneListeBasesProfesseurs>{}
-                                : ListeBasesProfesseursConstruire(ProfesseursCourantsBasesProfesseurs(), etatBasesProf.Critere,
+                                : ListeBasesProfesseursConstruire(etatBasesProf.Professeurs, etatBasesProf.Critere,
                                                                   etatBasesProf.Depuis, etatBasesProf.ParProfesseur);
     Remplir();
 }
@@ -398,6 +437,7 @@ void InscrireHistoriqueBasesProfesseurs() {
     page.Desactiver = [] {
         etatBasesProf.Montree = false;
         etatBasesProf.Selection.clear();
+        etatBasesProf.Professeurs.clear();
         delete ficheBasesProf.data();
     };
     page.Actualiser = [](int32_t) {

@@ -26,6 +26,7 @@ public:
     QRadioButton* RBDerniereOperation;
     QDateEdit* PanelDateCritere;
     QToolButton* BtnTri;
+    QToolButton* BtnSelectionClasses;
     QTableWidget* ListeDesBases;
     QPushButton* BtnSupprimer;
     QPushButton* BtnImprimer;
@@ -33,6 +34,7 @@ public:
     void Actualiser();
     void RBCriteresClick(int critere);
     void BtnTriClick();
+    void BtnSelectionClassesClick();
     void SupprimerBasesProfesseursSelectionnees();
     bool SelectionContientBaseProfesseur() const;
     void SelectionnerToutesBasesProfesseurs();

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "people/FicheDonnees.h"
 #include "people/HistoriqueBasesProfesseurs.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "dialogs/FicheSelection.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
@@ -184,6 +186,123 @@ TEST_F(HistoriqueBasesDemo, EnConsultationNiSelectionNiSuppression) {
     v->SupprimerBasesProfesseursSelectionnees();
     EXPECT_EQ(BasesProfesseursCompter(), 1u);
     test::SauverImage(f, "historique-bases-professeurs-consultation-administrateur");
+}
+
+// The teachers' selection button: the dialog opens with every current teacher ticked; the second
+// teacher of the dialog unticked and validated leaves the list and the printout, the label then
+// reads "(n/m : ...)"; opened again it shows that teacher unticked, and Cancel changes nothing.
+TEST_F(HistoriqueBasesDemo, LeChoixDesProfesseursFiltreLaListeEtLImprime) {
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    const std::vector<uint32_t> profs = ProfesseursCourantsBasesProfesseurs();
+    ASSERT_GE(profs.size(), 2u);
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(profs[0], 1, 0, {1, 1, 0, 0}, 46000.5));
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageBasesProfesseurs));
+    TFicheAffichageListeBasesProf* v = FicheListeBasesProf();
+    ASSERT_NE(v, nullptr);
+    const std::string tous = "(" + TraduireCle("EcnAffListeBaseProfTous") + ")";
+    EXPECT_EQ(win::FromQString(v->LibelleProfesseurs->text()), tous);
+    ASSERT_TRUE(v->BtnSelectionClasses->isVisible());
+
+    // first opening: every teacher ticked; the first two rows' teachers noted; cancelled
+    uint32_t a = 0, b = 0;
+    int coches = -1, lignes = -1;
+    QString titre;
+    {
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+            coches = CompterLignesCochees();
+            lignes = CompterLignesAffichees();
+            titre = d->windowTitle();
+            if (AllerALigneSelection(1)) a = LigneSel().Element;
+            if (AllerALigneSelection(2)) b = LigneSel().Element;
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->BtnSelectionClasses, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(lignes, int(profs.size()));
+    EXPECT_EQ(coches, int(profs.size())) << "every current teacher ticked";
+    EXPECT_EQ(win::FromQString(titre), TraduireCle("EcnCriteresSelectionAbsRetSelectionProfesseurs"));
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    EXPECT_EQ(win::FromQString(v->LibelleProfesseurs->text()), tous) << "cancelled: nothing changes";
+
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(a, 7, 0, {2, 20, 0, 0}, 46001.5));
+    ASSERT_TRUE(EnregistrerGenerationBaseProfesseur(b, 7, 0, {3, 30, 0, 0}, 46002.5));
+    v->Actualiser();
+    const std::string nomA = ListeBasesProfesseursTexteProfesseur(a), nomB = ListeBasesProfesseursTexteProfesseur(b);
+    const auto montre = [&](const std::string& nom) {
+        const std::vector<std::string> c = Colonne(0);
+        return std::find(c.begin(), c.end(), nom) != c.end();
+    };
+    ASSERT_TRUE(montre(nomA));
+    ASSERT_TRUE(montre(nomB));
+
+    // the second row's tick clicked off, validated
+    bool bDecoche = false;
+    {
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+            TVyxStringList* l = d->ListeSelection->Liste;
+            vcl::TRect rc;
+            l->RectangleCellule(0, 2, rc);
+            QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((rc.Left + rc.Right) / 2, (rc.Top + rc.Bottom) / 2));
+            bDecoche = AllerALigneSelection(2) && LigneSel().Element == b && !LigneSel().Cochee;
+            test::SauverImage(d, "historique-bases-choix-professeurs-administrateur");
+            QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->BtnSelectionClasses, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(bDecoche) << "the click took the second teacher's tick off";
+    EXPECT_TRUE(montre(nomA));
+    EXPECT_FALSE(montre(nomB)) << "the unticked teacher leaves the list";
+    std::string premier;
+    std::vector<uint32_t> choisis;
+    for (uint32_t p : profs)
+        if (p != b) choisis.push_back(p);
+    std::sort(choisis.begin(), choisis.end());
+    SurEnregistrement(UniteProfesseurs(), choisis.front(),
+                      [&] { premier = ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte(); });
+    const std::string attendu = "(" + std::to_string(choisis.size()) + "/" + std::to_string(ProfesseursCompterNonHistoriques()) +
+                                " : " + premier + "...)";
+    EXPECT_EQ(win::FromQString(v->LibelleProfesseurs->text()), attendu);
+    EXPECT_EQ(v->LibelleProfesseurs->toolTip().count('-') + 1, int(choisis.size())) << "the hint lists the chosen teachers";
+    test::SauverImage(f, "historique-bases-professeurs-choisis-administrateur");
+
+    // opened again: the second teacher unticked, the others ticked; cancelled
+    int cochesEnsuite = -1;
+    bool bEncoreDecoche = false;
+    {
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* d) {
+            cochesEnsuite = CompterLignesCochees();
+            bEncoreDecoche = AllerALigneSelection(2) && LigneSel().Element == b && !LigneSel().Cochee;
+            QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->BtnSelectionClasses, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(cochesEnsuite, int(profs.size()) - 1);
+    EXPECT_TRUE(bEncoreDecoche);
+    EXPECT_FALSE(montre(nomB));
+
+    // the printout follows the choice
+    const std::string pdf = test::DossierArtefacts() + "/historique-bases-professeurs-choisis-administrateur.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    {
+        test::Repondeur<TFicheImpListeBasesProf> repondeur([&](TFicheImpListeBasesProf* fi) {
+            TQRVCLImprimante* p = fi->QRVCLImprimante1;
+            QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+            QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->BtnImprimer, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    EXPECT_NE(texte.find(win::ToQString(nomA).toStdString()), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(win::ToQString(nomB).toStdString()), std::string::npos) << "the unticked teacher is not printed\n" << texte;
 }
 
 } // namespace historique_bases_demo
