@@ -4,6 +4,8 @@
 // reopened.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QTemporaryDir>
 #include <optional>
 #include <set>
@@ -51,6 +53,10 @@ std::set<LigneNommee> LignesNommees() {
 
 class ArchivageNouvelleAnnee : public ::testing::Test {
 protected:
+    // the program's own answers come back for the later tests
+    ::essai::GardeCrochet<decltype(ProcAfficherMessage)> message_{ProcAfficherMessage};
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
+    ::essai::GardeCrochet<decltype(AujourdhuiPeriodes)> aujourdhui_{AujourdhuiPeriodes};
     void SetUp() override {
         AujourdhuiPeriodes = &AujourdhuiArchivage;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {

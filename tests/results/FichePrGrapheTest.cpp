@@ -189,8 +189,10 @@ TEST_F(FichePrGrapheEcole, EnteteEtBanniere) {
     QFile::remove(QString::fromStdString(pdf));
     TFichePrGraphe f;
     ASSERT_TRUE(f.ImprimerTousLesGraphes());
+    // the words outlive the loops: the pointers below designate them
+    const std::vector<test::MotPdf> mots = test::MotsPdf(pdf);
     const test::MotPdf *page = nullptr, *velmar = nullptr, *premier = nullptr;
-    for (const test::MotPdf& m : test::MotsPdf(pdf)) {
+    for (const test::MotPdf& m : mots) {
         if (m.page != 1) continue;
         if (m.texte == "1/1") page = &m;
         if (m.texte == "Velmar") velmar = &m;
@@ -208,10 +210,10 @@ TEST_F(FichePrGrapheEcole, EnteteEtBanniere) {
     // the identity (A's name, its last word "A") follows the title's last word after a blank
     const double entete = 10 * 72 / 25.4 + 40 * 0.75;
     const test::MotPdf *nom = nullptr, *avant = nullptr;
-    for (const test::MotPdf& m : test::MotsPdf(pdf))
+    for (const test::MotPdf& m : mots)
         if (m.page == 1 && m.yMax < entete && m.texte == "A") nom = &m;
     ASSERT_NE(nom, nullptr);
-    for (const test::MotPdf& m : test::MotsPdf(pdf))
+    for (const test::MotPdf& m : mots)
         if (m.page == 1 && m.yMax < entete && m.xMax <= nom->xMin + 0.5 && std::abs(m.yMin - nom->yMin) <= 1 && (!avant || m.xMax > avant->xMax))
             avant = &m;
     ASSERT_NE(avant, nullptr) << "the title before the identity";
