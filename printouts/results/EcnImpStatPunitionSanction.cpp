@@ -153,7 +153,6 @@ DocumentImpStatPunition ConstruireImpStatPunition(const DonneesStatPunitionSanct
                 nombre = std::to_string(tn->Total);
                 part = "(" + TexteDeuxDecimalesStat(tn->Pourcentage) + "%)";
             }
-            if (nombre != "0") part = "(100,00%)";
             t.emplace_back(nombre, part);
         }
         l.Textes = ajouterTextes(std::move(t));

@@ -405,7 +405,7 @@ void TFicheAffStatPunitionSanction::DeclarerColonnes() {
                 std::string total = "0", part = "(" + TexteDeuxDecimalesStat(0) + "%)";
                 if (StatPunitionTrouverTotalNature(position)) {
                     StatPunitionTexteTotalNature(total);
-                    part = "(" + TexteDeuxDecimalesStat(100) + "%)";
+                    StatPunitionTextePartNature(part);
                 }
                 TexteSPE(liste, gauche, total, true, vcl::DT_CENTER, 2, vcl::clWhite);
                 TexteSPE(liste, droite, part, false, vcl::DT_CENTER, 2, vcl::clWhite);
