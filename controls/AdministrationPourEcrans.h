@@ -13,6 +13,18 @@ namespace tvl {
 bool ModeAccesEnModification();
 bool ModeAccesEnModificationNonVerrouille();
 
+// How the multi-year follow-up shows the history, kept with the base: years shown by kind (0 = not
+// chosen yet) and four options.
+struct ParametresHistorique {
+    int32_t AnneesEleves = 0;
+    int32_t AnneesClasses = 0;
+    int32_t AnneesProfesseurs = 0;
+    bool DerniereAnneeSeule = false;
+    bool SansGraphes = false;
+    bool NomsProfesseurs = false;
+    bool NombreClasses = false;
+};
+
 // Declared before the struct: a default below answers from another of its slots.
 struct AdministrationPourEcrans;
 extern AdministrationPourEcrans AdministrationEcrans;
@@ -302,6 +314,10 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseConsultationCahierDeTexte = [] { return false; };
     // The notebook's recaps (a connected teacher by his profile's consulting right).
     std::function<bool()> AutoriseRecapCahierDeTexte = [] { return false; };
+    // The history display parameters of the open base; written as one journalled change.
+    std::function<ParametresHistorique()> ParametresAffichageHistorique = [] { return ParametresHistorique{}; };
+    std::function<bool(const ParametresHistorique&)> ModifierParametresAffichageHistorique =
+        [](const ParametresHistorique&) { return false; };
 };
 
 } // namespace tvl

@@ -234,6 +234,8 @@ template <class T> void QuandDialogue(std::function<void(T*)> action) { new TGue
 void TaperDansDialogue(const std::string& chemin) {
     QuandDialogue<QFileDialog>([chemin](QFileDialog* d) {
         d->selectFile(QString::fromStdString(chemin));
+        // the name field keeps its old text while it has the focus: typed whole, as a user does
+        if (auto* nom = d->findChild<QLineEdit*>("fileNameEdit")) nom->setText(QString::fromStdString(chemin));
         auto* boutons = d->findChild<QDialogButtonBox*>();
         ASSERT_NE(boutons, nullptr);
         QAbstractButton* accepter = nullptr;

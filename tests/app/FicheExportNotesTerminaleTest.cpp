@@ -245,10 +245,7 @@ protected:
     }
     // The save window answered with the file.
     void ChoisirFichier(TFicheExportNotesTerminale* f) {
-        test::Repondeur<QFileDialog> r([&](QFileDialog* d) {
-            d->selectFile(QString::fromStdString(chemin));
-            static_cast<QDialog*>(d)->accept();
-        });
+        test::Repondeur<QFileDialog> r([&](QFileDialog* d) { test::ChoisirFichier(d, QString::fromStdString(chemin)); });
         QTest::mouseClick(f->BtnExporter, Qt::LeftButton);
     }
 };
