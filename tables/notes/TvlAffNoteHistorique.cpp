@@ -248,6 +248,26 @@ uint32_t CouleurAnneeSuivi(uint32_t annee, uint32_t anneeCourante) {
     return kCouleurs[ecart % kCouleurs.size()];
 }
 
+std::vector<LigneNiveauxEtClasses> LignesNiveauxEtClasses() {
+    std::vector<LigneNiveauxEtClasses> r;
+    TTableStockage* niveaux = UniteNiveaux().Table();
+    if (!niveaux) return r;
+    const std::vector<uint32_t> classes = ClassesParNom();
+    const uint32_t n = UniteNiveaux().Compter();
+    for (uint32_t position = 2; position <= n; ++position) {
+        const uint32_t niveau = StockageRecordALaPosition(niveaux, position, 2);
+        if (niveau == 0) continue;
+        const uint32_t cle = position * 10000000u;
+        r.push_back({cle, niveau, true, NomNiveauSuivi(niveau)});
+        for (uint32_t classe : classes) {
+            const auto k = LireEnregistrement<Classe>(classe);
+            if (!k || k->Niveau != niveau) continue;
+            r.push_back({cle + PositionNomSuivi(UniteClasses(), classe), classe, false, k->Nom.Texte()});
+        }
+    }
+    return r;
+}
+
 void SuiviPluriannuelInitialiser() {
     ContexteSuiviPluriannuel* c = CtxSuivi();
     if (!c) return;

@@ -120,6 +120,17 @@ std::string LireClasseEleveAnnee(uint32_t annee);
 // numeric one.
 TNote MoyenneSuiviPluriannuel(const std::vector<TNote>& valeurs);
 
+// The levels-and-classes chooser's rows: each level after the first (the default one) in name
+// order, then its classes in name order. Key of a level: its name position x 10000000; of a class,
+// its level's key + its own name position.
+struct LigneNiveauxEtClasses {
+    uint32_t Cle = 0;
+    uint32_t Enregistrement = 0;
+    bool Niveau = false;
+    std::string Libelle;
+};
+std::vector<LigneNiveauxEtClasses> LignesNiveauxEtClasses();
+
 // The follow-up's colour of a year (0x00BBGGRR): 25 colours by distance to the current year, the
 // table taken again past its end (a year in the future takes the current year's).
 uint32_t CouleurAnneeSuivi(uint32_t annee, uint32_t anneeCourante);
