@@ -15,6 +15,7 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/history/EcnParamAffichageHisto.h"
 #include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
@@ -58,6 +59,7 @@ constexpr Module kModules[] = {
     {"EcranStatPunitions", InitialiserEcranStatPunitions, FinaliserEcranStatPunitions},
 
     {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
+    {"ParamAffichageHisto", InitialiserParamAffichageHisto, FinaliserParamAffichageHisto},
 };
 
 } // namespace
