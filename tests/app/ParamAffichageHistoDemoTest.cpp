@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "admin/MotDePasse.h"
+#include "basefile/OuvertureBase.h"
+#include "marks/ConnexionNotes.h"
 #include "ScenarioEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ResultatsPourEcrans.h"
@@ -28,7 +33,13 @@
 #include "tables/notes/DonneesParamHisto.h"
 #include "tables/notes/TvlHistorique.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
+#include "tables/services/TvlService.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -40,6 +51,8 @@ protected:
     ::essai::GardeCrochet<uint8_t> genre_{TypeSuiviHistorique};
     ::essai::GardeCrochet<std::vector<uint32_t>> eleves_{ElevesCourants()};
     ::essai::GardeCrochet<ResultatsPourEcrans> resultats_{ResultatsEcrans};
+    // after the teacher's entry every base opened asks the teacher: the next test's asks nobody
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
     int actualisations_ = 0;
     uint32_t eleve_ = 0;
     std::vector<LigneParamHisto> metas_; // the pupil's reference subjects this year
@@ -291,6 +304,69 @@ TEST_F(ParamAffichageHistoDemo, LesPanneauxDeChaqueGenre) {
             }
         });
     }
+}
+
+// A teacher logged in at the teacher's entry sees, of a pupil's reference subjects, those he teaches
+// in the pupil's class (not its head teacher): neither the others of this year nor one of the
+// history only.
+TEST_F(ParamAffichageHistoDemo, UnProfesseurConnecteNeVoitQueSesMatieres) {
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    const auto suivant = ResultatsEcrans.ActualiserAffichageNoteHistorique;
+    const int32_t annee = AnneeCouranteHistorique();
+    const CalendrierBase calendrier = LireCalendrier();
+    // the reference subjects of the main services of each class by teacher, read from the services
+    std::map<std::pair<uint32_t, uint32_t>, std::set<uint32_t>> enseignees;
+    ParcourirNumeros(UniteServices().Table(), [&] {
+        const Service& sv = ServiceCourant();
+        if (sv.Principal && sv.Classe != 0 && sv.Groupe == 0 && sv.Professeur >= 2)
+            if (const auto m = LireEnregistrement<Matiere>(sv.Matiere); m && m->MetaMatiere != 0)
+                enseignees[{sv.Classe, sv.Professeur}].insert(m->MetaMatiere);
+        return false;
+    });
+    uint32_t professeur = 0;
+    std::set<uint32_t> attendues;
+    uint32_t autre = 0;
+    UniteEleves().Parcourir(2, [&] {
+        const uint32_t e = NumeroCourant(UniteEleves());
+        if (EleveCourant().Historique) return false;
+        const uint32_t classe = LireClasseEleveEntreDates(e, calendrier.PremierJour, calendrier.DernierJour);
+        const auto k = LireEnregistrement<Classe>(classe);
+        if (!k) return false;
+        const std::vector<LigneParamHisto> toutes = MatieresParamHisto(e, {annee}, 0);
+        for (const auto& [cle, metas] : enseignees) {
+            if (cle.first != classe || cle.second == k->ProfPrincipal || cle.second == k->ProfPrincipal2) continue;
+            if (metas.empty() || metas.size() >= toutes.size()) continue;
+            for (const LigneParamHisto& l : toutes)
+                if (!metas.count(l.MetaMatiere)) autre = l.MetaMatiere;
+            if (autre == 0) continue;
+            eleve_ = e;
+            professeur = cle.second;
+            attendues = metas;
+            return true;
+        }
+        return false;
+    });
+    ASSERT_NE(professeur, 0u) << "a teacher of some of a pupil's subjects in the demonstration base";
+    ASSERT_NO_FATAL_FAILURE(AjouterHistorique(annee - 1, autre));
+    ASSERT_TRUE(::essai::ConnexionNotes::DonnerProfil(professeur));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, true));
+    ASSERT_EQ(ProfesseurConnecte, professeur);
+    ResultatsEcrans.ActualiserAffichageNoteHistorique = [this, suivant] {
+        ++actualisations_;
+        if (suivant) suivant();
+    };
+    ElevesCourants() = {eleve_};
+    TypeSuiviHistorique = kSuiviEleve;
+    AvecDialogue([&](TFicheParamHisto& d) {
+        std::set<uint32_t> vues;
+        for (const LigneParamHisto& l : d.Lignes) vues.insert(l.MetaMatiere);
+        EXPECT_EQ(vues, attendues);
+        EXPECT_FALSE(vues.count(autre));
+        ASSERT_NO_FATAL_FAILURE(Photographier(&d, "ParamAffichageHisto-professeur-connecte.png"));
+    });
+    EXPECT_EQ(actualisations_, 1);
 }
 
 } // namespace
