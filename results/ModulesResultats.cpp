@@ -16,6 +16,8 @@
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 #include "results/history/EcnAffNoteHistorique.h"
+
+#include "results/history/EcnParamAffichageHisto.h"
 #include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
@@ -60,6 +62,8 @@ constexpr Module kModules[] = {
 
     {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
     {"AffichageNoteHistorique", InitialiserAffichageNoteHistorique, FinaliserAffichageNoteHistorique},
+
+    {"ParamAffichageHisto", InitialiserParamAffichageHisto, FinaliserParamAffichageHisto},
 };
 
 } // namespace

@@ -186,7 +186,7 @@ enum Indice : size_t {
     iPlaceDemiJournee, iGenreZentil, iEcartHaut, iEcartBas, iAfficherMoyenne, iImpMoyenne, iDJBrute, iArrondiBrevet,
     iNomFichierDos, iImpBulletin, iActiviteFiliere, iActiviteEntreprise, iCompression, iReglementAbsence, iDureeRetard,
     iResultatRegroupement, iActiviteEnt, iVisibiliteAppels, iNumeroCourrier, iNotationParDefaut, iSuppAbsenceProf,
-    iNotanet, iActiviteSMS, iDateMiseAJourSMS, kNombreModificateurs
+    iNotanet, iActiviteSMS, iDateMiseAJourSMS, iAffichageHistorique, kNombreModificateurs
 };
 
 // La table des modificateurs, dans l'ordre des indices.
@@ -258,6 +258,7 @@ const Modificateur kModificateurs[kNombreModificateurs] = {
     {CM_MODIFIER_UTILISATION_NOMENCLATURE_NOTANET, [](int) { return Octets(Supplements[NumeroBaseCourante].Notanet); }},
     {CM_MODIFIER_ACTIVITE_SMS, [](int) { return Octets(P_Parametres().ServiceSMS); }},
     {CM_MODIFIER_DATE_MISE_A_JOUR_SMS, [](int) { return Octets(P_Parametres().DateCommunication); }},
+    {CM_MODIFIER_PARAM_AFFICHAGE_HISTORIQUE, [](int) { return std::span<uint8_t>(P_Parametres().HistoriqueResultats); }},
 };
 
 bool Modifier(Indice i, const std::vector<uint8_t>& valeur, int indice = 0) { return Appliquer(kModificateurs[i], indice, valeur); }
@@ -314,6 +315,18 @@ TFonctionnalitesModeConsultation FonctionnalitesModeConsultation(int mode) {
 }
 std::string AnneeScolaire() { return P_Parametres().LibelleAnnee.Texte(); }
 std::array<uint8_t, 16> ParamAffichageHistorique() { return P_Parametres().HistoriqueResultats; }
+ParametresHistorique ParametresAffichageHistorique() {
+    const std::array<uint8_t, 16>& o = P_Parametres().HistoriqueResultats;
+    ParametresHistorique p;
+    p.AnneesEleves = int32_t(LireU32(o.data()));
+    p.AnneesClasses = int32_t(LireU32(o.data() + 4));
+    p.AnneesProfesseurs = int32_t(LireU32(o.data() + 8));
+    p.DerniereAnneeSeule = o[12] != 0;
+    p.SansGraphes = o[13] != 0;
+    p.NomsProfesseurs = o[14] != 0;
+    p.NombreClasses = o[15] != 0;
+    return p;
+}
 double DateFinSuspensionImport() { return LireDouble(P_Parametres().ParametresDivers.data()); }
 TCreneauSuspensionImport CreneauSuspensionImport(int n) {
     TCreneauSuspensionImport c;
@@ -500,6 +513,17 @@ int32_t TirerNumeroCourrier() {
 bool ModifierNotationParDefaut(uint8_t notation) { return Modifier(iNotationParDefaut, Valeur(notation)); }
 bool ModifierAutorisationSuppAbsenceProf(bool v) { return Modifier(iSuppAbsenceProf, Drapeau(v)); }
 bool ModifierUtilisationNomenclatureNotanet(bool v) { return Modifier(iNotanet, Drapeau(v)); }
+bool ModifierParametresAffichageHistorique(const ParametresHistorique& p) {
+    std::vector<uint8_t> v(16, 0);
+    EcrireU32(uint32_t(p.AnneesEleves), v.data());
+    EcrireU32(uint32_t(p.AnneesClasses), v.data() + 4);
+    EcrireU32(uint32_t(p.AnneesProfesseurs), v.data() + 8);
+    v[12] = p.DerniereAnneeSeule ? 1 : 0;
+    v[13] = p.SansGraphes ? 1 : 0;
+    v[14] = p.NomsProfesseurs ? 1 : 0;
+    v[15] = p.NombreClasses ? 1 : 0;
+    return Modifier(iAffichageHistorique, v);
+}
 
 } // namespace parametres
 
@@ -549,6 +573,8 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.NumeroEtablissement = NumeroEtablissement;
     AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
     AdministrationEcrans.ModifierParametresImportAuto = parametres::ModifierParamImportAutoVyx;
+    AdministrationEcrans.ParametresAffichageHistorique = ParametresAffichageHistorique;
+    AdministrationEcrans.ModifierParametresAffichageHistorique = parametres::ModifierParametresAffichageHistorique;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;

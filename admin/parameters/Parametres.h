@@ -15,6 +15,7 @@
 
 #include "admin/AccesDroits.h"
 #include "basefile/BlocsParametres.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "recordstore/OrdresReseau.h"
 
 namespace tvl {
@@ -78,6 +79,7 @@ constexpr uint32_t CM_MODIFIER_NOTATION_PAR_DEFAUT = 0x80060018;
 constexpr uint32_t CM_MODIFIER_AUTORISATION_SUPP_ABSENCE_PROF = 0x80060019;
 constexpr uint32_t CM_MODIFIER_UTILISATION_NOMENCLATURE_NOTANET = 0x8006001A;
 constexpr uint32_t CM_MODIFIER_ACTIVITE_SMS = 0x8006001B;
+constexpr uint32_t CM_MODIFIER_PARAM_AFFICHAGE_HISTORIQUE = 0x8006001C;
 
 // ---------------------------------------------------------------- formes
 
@@ -136,6 +138,9 @@ std::array<uint8_t, 624> EnTeteEtablissement();
 TFonctionnalitesModeConsultation FonctionnalitesModeConsultation(int mode);
 std::string AnneeScolaire();
 std::array<uint8_t, 16> ParamAffichageHistorique();
+// Les mêmes 16 octets lus : années des élèves, des classes, des professeurs (32 bits, petit-boutiste),
+// puis dernière année seule, pas de graphes, noms des professeurs, nombre de classes (un octet chacun).
+ParametresHistorique ParametresAffichageHistorique();
 double DateFinSuspensionImport();
 // n 1 ou 2.
 TCreneauSuspensionImport CreneauSuspensionImport(int n);
@@ -273,6 +278,8 @@ int32_t TirerNumeroCourrier();
 bool ModifierNotationParDefaut(uint8_t notation);
 bool ModifierAutorisationSuppAbsenceProf(bool valeur);
 bool ModifierUtilisationNomenclatureNotanet(bool valeur);
+// Les 16 octets de l'historique écrits d'un coup, sous une commande : un autre poste les relit tous.
+bool ModifierParametresAffichageHistorique(const ParametresHistorique& p);
 
 } // namespace parametres
 

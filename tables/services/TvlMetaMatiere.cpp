@@ -1,6 +1,8 @@
 #include "tables/services/TvlMetaMatiere.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
@@ -292,6 +294,39 @@ uint32_t CouleurDeMetaMatiere(uint32_t metaMatiere) {
 
 void ModifierCouleurDeMetaMatiere(uint32_t metaMatiere, uint32_t couleur) {
     SurMetaMatiere<bool>(metaMatiere, false, [couleur](MetaMatiere&) { return MetaMatieresModifierCouleur(couleur); });
+}
+
+bool ModifierAfficheeDeMetaMatiere(uint32_t metaMatiere, bool affichee) {
+    return SurMetaMatiere<bool>(metaMatiere, false, [affichee](MetaMatiere& r) {
+        return (r.AfficheeHistorique != 0) != affichee && MetaMatiereModifierAffichee(affichee);
+    });
+}
+
+void DeplacerOrdreMetaMatiere(uint32_t deplacee, uint32_t depassee) {
+    if (!UniteMetaMatiere || !UniteMetaMatiere->Table() || deplacee == depassee) return;
+    const auto ordre = [](uint32_t numero) {
+        return SurMetaMatiere<uint32_t>(numero, 0, [](MetaMatiere& r) { return uint32_t(r.Ordre); });
+    };
+    if (!SurMetaMatiere<bool>(deplacee, false, [](MetaMatiere&) { return true; }) ||
+        !SurMetaMatiere<bool>(depassee, false, [](MetaMatiere&) { return true; }))
+        return;
+    const uint32_t quitte = ordre(deplacee), pris = ordre(depassee);
+    if (quitte == pris) return;
+    const bool monte = pris < quitte;
+    std::vector<std::pair<uint32_t, int32_t>> decales;
+    UniteMetaMatiere->Parcourir(kIndexOrdreMetaMatiere, [&] {
+        const uint32_t numero = NumeroCourantMetaMatiere();
+        const uint32_t o = uint32_t(MetaMatiereCourante().Ordre);
+        if (numero == deplacee || o == uint32_t(-1)) return false;
+        if (monte && o >= pris && o < quitte) decales.emplace_back(numero, int32_t(o + 1));
+        else if (!monte && o > quitte && o <= pris && o != 0) decales.emplace_back(numero, int32_t(o - 1));
+        return false;
+    });
+    TCommandeEnCours cmd(CM_MODIFIER_METAMATIERE);
+    TCrochetTable crochet;
+    for (const auto& [numero, nouvel] : decales)
+        SurMetaMatiere<bool>(numero, false, [nouvel](MetaMatiere&) { return MetaMatiereModifierOrdre(nouvel); });
+    SurMetaMatiere<bool>(deplacee, false, [pris](MetaMatiere&) { return MetaMatiereModifierOrdre(int32_t(pris)); });
 }
 
 void InitialiserMetaMatieres() {

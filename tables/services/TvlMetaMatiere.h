@@ -88,6 +88,12 @@ std::string NomDeMetaMatiere(uint32_t metaMatiere);
 std::string LibelleDeMetaMatiere(uint32_t metaMatiere);
 uint32_t CouleurDeMetaMatiere(uint32_t metaMatiere); // $00BBGGRR
 void ModifierCouleurDeMetaMatiere(uint32_t metaMatiere, uint32_t couleur); // journalled
+// The displayed-in-history flag by record number, journalled; False when absent or unchanged.
+bool ModifierAfficheeDeMetaMatiere(uint32_t metaMatiere, bool affichee);
+// A reference subject moved past another one in display order (orders read unsigned: none, -1, is
+// last): it takes the order of the one it passes, and those whose orders lie between shift by one
+// towards the place it left; an order of -1 never shifts, nor one of 0 downwards. One bracket.
+void DeplacerOrdreMetaMatiere(uint32_t deplacee, uint32_t depassee);
 // Created (label, long label, indicator), journalled and made current: its record number, 0 when
 // refused or without a table.
 uint32_t CreerMetaMatiereNumero(const std::string& nom, const std::string& libelleLong, uint8_t indicateur);

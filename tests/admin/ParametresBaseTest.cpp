@@ -23,6 +23,7 @@
 #include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/temps/PlacesHoraires.h"
@@ -264,6 +265,14 @@ TEST_F(Parametres, UnModificateurNeJournaliseQuUnChangement) {
         {"Notanet", [] { return ModifierUtilisationNomenclatureNotanet(true); }, false},
         {"ActiviteSMS", [] { return ModifierActiviteSMS(true); }, false},
         {"DateMiseAJourSMS", [] { return ModifierDateMiseAJourSMS(46371.75); }, false},
+        {"AffichageHistorique",
+         [] {
+             ParametresHistorique p;
+             p.AnneesClasses = 3;
+             p.NomsProfesseurs = true;
+             return ModifierParametresAffichageHistorique(p);
+         },
+         false},
         {"JoursOuvres", [] { return ModifierJoursOuvres({1, 1, 1, 1, 1, 0, 0}); }, true},
         {"DemiJournees", [] { return ModifierDemiJourneesEtablissement(DemiJournees()); }, true},
         {"NumeroCourrier", [] { return ModifierNumeroCourrier(12); }, true},
@@ -290,6 +299,46 @@ TEST_F(Parametres, UnModificateurNeJournaliseQuUnChangement) {
     EXPECT_EQ(AdministrationEcrans.DateDerniereMAJSMS(), 46371.75);
     EXPECT_TRUE(ModifierCreneauSuspensionImport({true, 0.3, 0.5}, 2));
     EXPECT_FALSE(ModifierCreneauSuspensionImport({true, 0.3, 0.5}, 3));
+}
+
+// The history display parameters' sixteen bytes: three counts of years on 32 bits, little-endian,
+// then one byte per option; read back through the administration's port as they were written.
+TEST_F(Parametres, LesParametresDeLHistoriqueTiennentSeizeOctets) {
+    EXPECT_EQ(Vec(ParamAffichageHistorique()), std::vector<uint8_t>(16, 0));
+    ParametresHistorique p;
+    p.AnneesEleves = 3;
+    p.AnneesClasses = 0x01020304;
+    p.AnneesProfesseurs = 2;
+    p.DerniereAnneeSeule = true;
+    p.NombreClasses = true;
+    ASSERT_TRUE(AdministrationEcrans.ModifierParametresAffichageHistorique(p));
+    EXPECT_EQ(Vec(ParamAffichageHistorique()), Hex("03000000 04030201 02000000 01 00 00 01"));
+    const ParametresHistorique lu = AdministrationEcrans.ParametresAffichageHistorique();
+    EXPECT_EQ(lu.AnneesEleves, 3);
+    EXPECT_EQ(lu.AnneesClasses, 0x01020304);
+    EXPECT_EQ(lu.AnneesProfesseurs, 2);
+    EXPECT_TRUE(lu.DerniereAnneeSeule);
+    EXPECT_FALSE(lu.SansGraphes);
+    EXPECT_FALSE(lu.NomsProfesseurs);
+    EXPECT_TRUE(lu.NombreClasses);
+    // any byte other than 0 reads as on, as an older file may hold
+    ParametresBaseCourante().HistoriqueResultats[13] = 2;
+    EXPECT_TRUE(ParametresAffichageHistorique().SansGraphes);
+}
+
+// The previous year's history import sets the three counts of years at once (the history's years
+// and one more); the four options stay, and the change is one journalled write.
+TEST_F(Parametres, LImportDeLHistoriqueFixeLesTroisNombresDAnnees) {
+    ParametresHistorique p;
+    p.AnneesClasses = 2;
+    p.SansGraphes = true;
+    ASSERT_TRUE(ModifierParametresAffichageHistorique(p));
+    {
+        ::essai::Journal journal;
+        ResultatsDonnees.MettreNombreAnneesAffichees(4);
+        EXPECT_EQ(journal.Texte(), "V1 M D1 |");
+    }
+    EXPECT_EQ(Vec(ParamAffichageHistorique()), Hex("04000000 04000000 04000000 00 01 00 00"));
 }
 
 TEST_F(Parametres, LesTextesSontCoupesAvantDEtreCompares) {

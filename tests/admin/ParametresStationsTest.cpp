@@ -109,4 +109,35 @@ TEST(ParametresStations, ServiceSMSAllumeParUnPosteLuParLAutre) {
     c.Envoyer("fin");
 }
 
+// The history display parameters written at one station, both real processes of the shared base:
+// the other reads all sixteen bytes at its next bracket, and the base opened again has them.
+TEST(ParametresStations, ParametresHistoriqueEcritsParUnPosteLusParLAutre) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    ::essai::ConnexionEssai connexion;
+    tvl::test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_NO_FATAL_FAILURE(tvl::test::CreerBaseParSuperviseur(a, ::essai::OrdreConnexionStation(::essai::kSuperviseur), chemin));
+    tvl::test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    for (tvl::test::ProcessusStation* s : {&a, &b}) ASSERT_EQ(s->Demander(::essai::OrdreConnexionStation(::essai::kSecretaire)), "ok");
+    ASSERT_EQ(a.Demander("ouvrir " + chemin + " POSTEA"), "ok");
+    ASSERT_EQ(b.Demander("station " + chemin + " POSTEB"), "ok");
+    EXPECT_EQ(b.Demander("histo"), "eleves=0 classes=0 professeurs=0 options=0000") << "a new base has chosen nothing";
+    EXPECT_EQ(a.Demander("histo 3 2 5 0101"), "vrai");
+    EXPECT_EQ(a.Demander("histo 3 2 5 0101"), "faux");
+    EXPECT_EQ(b.Demander("rafraichir"), "ok");
+    EXPECT_EQ(b.Demander("histo"), "eleves=3 classes=2 professeurs=5 options=0101");
+    // the other way, one option and one count: the whole block follows
+    EXPECT_EQ(b.Demander("histo 4 2 5 1101"), "vrai");
+    EXPECT_EQ(a.Demander("rafraichir"), "ok");
+    EXPECT_EQ(a.Demander("histo"), "eleves=4 classes=2 professeurs=5 options=1101");
+    EXPECT_EQ(a.Demander("fermer"), "ok");
+    for (tvl::test::ProcessusStation* s : {&a, &b}) s->Envoyer("fin");
+
+    tvl::test::ProcessusStation c(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(c.Demander(::essai::OrdreConnexionStation(::essai::kSecretaire)), "ok");
+    ASSERT_EQ(c.Demander("ouvrir " + chemin + " POSTEC"), "ok");
+    EXPECT_EQ(c.Demander("histo"), "eleves=4 classes=2 professeurs=5 options=1101");
+    c.Envoyer("fin");
+}
+
 } // namespace

@@ -11,7 +11,7 @@ using namespace tvl;
 
 TEST(NomsCommandes, Table) {
     const auto entrees = EntreesNomsCommandes();
-    EXPECT_EQ(entrees.size(), 1362u);
+    EXPECT_EQ(entrees.size(), 1363u);
     std::set<uint32_t> tables;
     std::map<std::string, std::set<uint32_t>> codesParNom;
     for (std::size_t i = 0; i < entrees.size(); ++i) {

@@ -18,6 +18,9 @@
 //   "numero"             the letter counter as this station reads it now
 //   "servicesms"         the base's SMS service switch as this station reads it now: "0"/"1"
 //   "servicesms 0|1"     the switch set by its setter: "vrai"/"faux"
+//   "histo"              the history display parameters as this station reads them now:
+//                        "eleves=<n> classes=<n> professeurs=<n> options=<four 0|1>"
+//   "histo E C P OOOO"   the same written by their setter: "vrai"/"faux"
 //   "rafraichir"         a bracket opened and closed, as this station's next change opens one: the
 //                        header read again and the notices received applied ("ok")
 //   "zentil"             the Zentil page's parameters: "mode=<1|2> haut=<n> bas=<n>"
@@ -276,6 +279,21 @@ int main(int argc, char** argv) {
             Dire(tvl::parametres::ModifierActiviteSMS(on != 0) ? "vrai" : "faux");
         } else if (cmd == "servicesms") {
             Dire(tvl::ActiviteSMS() ? "1" : "0");
+        } else if (cmd == "histo" && !in.eof()) {
+            tvl::ParametresHistorique p;
+            std::string options;
+            in >> p.AnneesEleves >> p.AnneesClasses >> p.AnneesProfesseurs >> options;
+            options.resize(4, '0');
+            p.DerniereAnneeSeule = options[0] == '1';
+            p.SansGraphes = options[1] == '1';
+            p.NomsProfesseurs = options[2] == '1';
+            p.NombreClasses = options[3] == '1';
+            Dire(tvl::parametres::ModifierParametresAffichageHistorique(p) ? "vrai" : "faux");
+        } else if (cmd == "histo") {
+            const tvl::ParametresHistorique p = tvl::ParametresAffichageHistorique();
+            Dire("eleves=" + std::to_string(p.AnneesEleves) + " classes=" + std::to_string(p.AnneesClasses) +
+                 " professeurs=" + std::to_string(p.AnneesProfesseurs) + " options=" + (p.DerniereAnneeSeule ? "1" : "0") +
+                 (p.SansGraphes ? "1" : "0") + (p.NomsProfesseurs ? "1" : "0") + (p.NombreClasses ? "1" : "0"));
         } else if (cmd == "rafraichir") {
             { tvl::TCrochetTable crochet; }
             Dire("ok");
