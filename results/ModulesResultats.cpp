@@ -15,6 +15,8 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/history/EcnAffPurgeHistorique.h"
+#include "results/history/EcnListeAnciensEleves.h"
 #include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
@@ -58,6 +60,8 @@ constexpr Module kModules[] = {
     {"EcranStatPunitions", InitialiserEcranStatPunitions, FinaliserEcranStatPunitions},
 
     {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
+    {"PurgeHistorique", InitialiserPurgeHistorique, FinaliserPurgeHistorique},
+    {"ListeAnciensEleves", InitialiserListeAnciensEleves, FinaliserListeAnciensEleves},
 };
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "platform/windows/SettingsStore.h"
 #include "dialogs/EtatVieScolaire.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/communication/TableauSMS.h"
