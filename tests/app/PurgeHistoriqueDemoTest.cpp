@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -287,6 +288,14 @@ TEST_F(PurgeHistoriqueDemo, AnciensElevesReintegres) {
         QTest::mouseClick(f->ListeAnciensEleves->Client(), Qt::LeftButton, touches, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
     };
+    // the first letters of the last name typed: its row chosen alone
+    const std::string debut = f->Lignes[2].Nom.substr(0, 2);
+    f->ListeAnciensEleves->setFocus();
+    QTest::keyClicks(f->ListeAnciensEleves, QString::fromStdString(debut));
+    essai_coquille::TournerJusquAOisivete();
+    const auto tapee = std::find_if(f->Lignes.begin(), f->Lignes.end(), [&](const AncienEleve& a) { return a.Nom >= debut; });
+    ASSERT_NE(tapee, f->Lignes.end());
+    EXPECT_EQ(AnciensElevesSelectionnes(), (std::set<uint32_t>{tapee->Eleve})) << debut;
     cliquer(1, {});
     cliquer(3, Qt::ControlModifier);
     EXPECT_EQ(AnciensElevesSelectionnes(), (std::set<uint32_t>{anciens[0], anciens[2]}));
