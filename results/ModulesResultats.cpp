@@ -18,6 +18,9 @@
 #include "results/history/EcnAffNoteHistorique.h"
 
 #include "results/history/EcnParamAffichageHisto.h"
+
+#include "results/history/EcnAffPurgeHistorique.h"
+#include "results/history/EcnListeAnciensEleves.h"
 #include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
@@ -64,6 +67,9 @@ constexpr Module kModules[] = {
     {"AffichageNoteHistorique", InitialiserAffichageNoteHistorique, FinaliserAffichageNoteHistorique},
 
     {"ParamAffichageHisto", InitialiserParamAffichageHisto, FinaliserParamAffichageHisto},
+
+    {"PurgeHistorique", InitialiserPurgeHistorique, FinaliserPurgeHistorique},
+    {"ListeAnciensEleves", InitialiserListeAnciensEleves, FinaliserListeAnciensEleves},
 };
 
 } // namespace

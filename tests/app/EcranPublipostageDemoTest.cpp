@@ -35,6 +35,7 @@
 #include "dialogs/EtatVieScolaire.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
+#include "objectdb/Traduction.h"
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/Stockage.h"
 #include "schoollife/absence/OngletAbsences.h"
