@@ -228,7 +228,9 @@ bool ImporterMoyennesDepuis(const std::string& chemin) {
     TypeRubriquesInfos infos;
     ControlesDonnees.PatienterPendantProcedure("Analyse de la base", [&] { infos = CalculerRubriquesInfos(s); });
     if (!DialoguesDonnees.ConfirmerTransfertHistorique(infos)) return false;
-    CopierSousPatience([&] { ResultatsDonnees.ImporterHistorique(s); });
+    // the import shows its own wait window, with its gauge
+    TCrochetTable crochet;
+    ResultatsDonnees.ImporterHistorique(s);
     return true;
 }
 

@@ -15,8 +15,8 @@ struct ResultatsPourDonnees {
     // The transfer of a previous year's averages is offered; by default not, and the command reads no
     // source.
     std::function<bool()> ImportHistoriqueOffert = [] { return false; };
-    // Replaces the history of the source's school year with the averages of the source slot; by
-    // default nothing is imported.
+    // Replaces the history of the source's school year with the averages of the source slot, under
+    // a wait window of its own; by default nothing is imported.
     std::function<void(int source)> ImporterHistorique = [](int) {};
     // The history views show this many school years.
     std::function<void(int32_t nombre)> MettreNombreAnneesAffichees = [](int32_t) {};

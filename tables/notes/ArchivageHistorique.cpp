@@ -14,6 +14,7 @@
 #include "tables/notes/TvlHistorique.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/ServicesParcours.h"
@@ -46,6 +47,12 @@ struct CorrespondancesArchivage {
     std::map<uint32_t, uint32_t> Eleves, MetaMatieres, Matieres, Professeurs, Etablissements, Niveaux, Classes;
 };
 
+// The road-safety and IT levels the found pupil lacks, taken from the source's (the pupil current).
+void CompleterCertificationsEleve(const Eleve& source) {
+    if (EleveCourant().NiveauASSR == 0 && source.NiveauASSR != 0) ModifierChampEleve(ChampEleve::CertificationSecurite, source.NiveauASSR);
+    if (EleveCourant().NiveauB2I == 0 && source.NiveauB2I != 0) ModifierChampEleve(ChampEleve::TitulaireB2I, source.NiveauB2I);
+}
+
 uint32_t EleveDansUtilisateur(CorrespondancesArchivage& c, uint32_t source) {
     if (source == 0) return 0;
     if (auto i = c.Eleves.find(source); i != c.Eleves.end()) return i->second;
@@ -54,8 +61,15 @@ uint32_t EleveDansUtilisateur(CorrespondancesArchivage& c, uint32_t source) {
     if (e) {
         TBaseArchivage base(c.Utilisateur);
         const std::string national = e->NumeroNational.Texte();
-        if (!national.empty() && ElevesTrouverParNumeroNational(national)) trouve = NumeroCourant(UniteEleves());
-        else if (ElevesTrouverParNomPrenomDate(e->Nom.Texte(), e->Prenom.Texte(), e->DateNaissance)) trouve = NumeroCourant(UniteEleves());
+        const std::string prenoms = e->Prenom.Texte();
+        const std::string premierPrenom = prenoms.substr(0, prenoms.find(' '));
+        if (!national.empty() && ElevesTrouverParNumeroNational(national)) {
+            trouve = NumeroCourant(UniteEleves());
+            CompleterCertificationsEleve(*e);
+        } else if (ElevesTrouverParNomPrenomDate(e->Nom.Texte(), premierPrenom, e->DateNaissance) ||
+                   (premierPrenom != prenoms && ElevesTrouverParNomPrenomDate(e->Nom.Texte(), prenoms, e->DateNaissance))) {
+            trouve = NumeroCourant(UniteEleves());
+        }
         if (trouve == 0) {
             Eleve image;
             ElevesInitialiserEnregistrement(image);

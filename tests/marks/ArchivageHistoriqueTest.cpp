@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "marks/EcoleMoyennes.h"
+#include "objectdb/Traduction.h"
 #include "tables/EtatBase.h"
+#include "tables/notes/TvlAppreciationAnnuelle.h"
+#include "tables/structure/TvlNiveau.h"
 #include "tables/notes/ArchivageHistorique.h"
 #include "tables/notes/TvlHistorique.h"
 
@@ -18,6 +21,30 @@ using namespace tvl;
 using essai::EmN;
 using essai::kEmRien;
 using essai::kEmT2;
+
+// The standard level of that character (4 for 4EME) of the current base, made when missing.
+uint32_t NiveauStandardArchivage(char caractere) {
+    std::string nom;
+    LibelleNiveauStandard(caractere, nom);
+    if (const uint32_t n = NiveauParLibelle(nom)) return n;
+    EXPECT_TRUE(NiveauxCreer(nom, false)) << nom;
+    return NiveauParLibelle(nom);
+}
+
+// The current base's annual appraisals of the pupil at the level, as "reference subject's name:
+// text", sorted.
+std::vector<std::string> AppreciationsArchivage(uint32_t eleve, uint32_t niveau) {
+    std::vector<std::string> r;
+    ParcourirNumeros(UniteAppreciationsAnnuelles().Table(), [&] {
+        const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+        if (a.Eleve != eleve || a.Niveau != niveau) return false;
+        const auto m = LireEnregistrement<MetaMatiere>(a.MetaMatiere);
+        r.push_back((m ? m->Nom.Texte() : std::string()) + ":" + a.Texte.Texte() + (a.Service != 0 ? " (service)" : ""));
+        return false;
+    });
+    std::sort(r.begin(), r.end());
+    return r;
+}
 
 // One record as the history holds it, without its ident and file key.
 using LigneLue = std::tuple<uint32_t, uint8_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, TNote, TNote>;
@@ -187,6 +214,130 @@ TEST_F(ArchivageHistorique, UnImportVautDeux) {
     }
     NumeroBaseCourante = 0;
     EXPECT_TRUE(trouve);
+}
+
+// The 4EME appraisals of the source year follow the pupil now in a 3EME class of the user's base
+// when that year was his 4EME year: the year before, or two years before for a repeating pupil.
+// They replace those he had there at 4EME, without their service; other levels never come.
+TEST_F(ArchivageHistorique, LesAppreciationsDeQuatriemeSuiventLEleveEnTroisieme) {
+    const uint32_t quatriemeSource = NiveauStandardArchivage('4'), troisiemeSource = NiveauStandardArchivage('3');
+    ASSERT_NE(quatriemeSource, 0u);
+    SurEnregistrement(UniteClasses(), classe, [&] { EXPECT_TRUE(ModifierNiveauClasse(quatriemeSource)); });
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, 0, quatriemeSource, 0, "Bonne annee"));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, quatriemeSource, FR, "Lecteur attentif"));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaMA, troisiemeSource, 0, "Pas de la 4EME"));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(B, 0, quatriemeSource, 0, "Autre eleve"));
+    const std::vector<std::string> reportees = {":Bonne annee", "M0:Lecteur attentif"}, anciennes = {":Ancienne"};
+    const struct {
+        const char* Nom;
+        double Decalage; // the user's first day after the source's
+        bool Redoublant;
+        char Niveau;     // the level of the user's class
+        bool Reportees;
+    } cas[] = {
+        {"the year after, in 3EME", 365, false, '3', true},
+        {"two years after, repeating, in 3EME", 730, true, '3', true},
+        {"two years after, not repeating", 730, false, '3', false},
+        {"the year after, repeating, in 3EME", 365, true, '3', true},
+        {"three years after, repeating", 1095, true, '3', false},
+        {"the year after, in 2NDE", 365, false, '2', false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        NumeroBaseCourante = 1;
+        DefinirTables();
+        CalendrierBase k;
+        k.PremierJour = 45900 + c.Decalage;
+        k.DernierJour = k.PremierJour + 300;
+        EcrireCalendrier(k);
+        const uint32_t quatrieme = NiveauStandardArchivage('4'), niveau = NiveauStandardArchivage(c.Niveau);
+        ASSERT_TRUE(CreerClasse("3B"));
+        const uint32_t classeUtilisateur = NumeroCourant(UniteClasses());
+        // the class's name may have given it its level already
+        if (ClasseCourante().Niveau != niveau) {
+            ASSERT_TRUE(ModifierNiveauClasse(niveau));
+        }
+        ASSERT_EQ(ClasseCourante().Niveau, niveau);
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter("A");
+        e.AnneeCourante.Redoublant = c.Redoublant ? 1 : 0;
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        const uint32_t eleve = NumeroCourant(UniteEleves());
+        ASSERT_TRUE(CreerRelationClasseEleve(classeUtilisateur, eleve, k.PremierJour, k.DernierJour));
+        ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, 0, quatrieme, 0, "Ancienne"));
+        NumeroBaseCourante = 0;
+
+        HistoriqueImporterBase(0, 1);
+        NumeroBaseCourante = 1;
+        EXPECT_EQ(AppreciationsArchivage(eleve, quatrieme), c.Reportees ? reportees : anciennes);
+        EXPECT_EQ(UniteAppreciationsAnnuelles().Compter(), c.Reportees ? 2u : 1u) << "B and the 3EME appraisal stay behind";
+        LibererTables();
+        NumeroBaseCourante = 0;
+    }
+    // the source keeps its own
+    EXPECT_EQ(UniteAppreciationsAnnuelles().Compter(), 4u);
+}
+
+// A pupil found by his national number takes the road-safety and IT levels he lacks from the source;
+// one found by his name keeps his own.
+TEST_F(ArchivageHistorique, LEleveTrouveParSonNumeroNationalPrendSesCertifications) {
+    const struct {
+        uint32_t Eleve;
+        const char* National;
+        uint8_t Assr, B2i;
+    } sources[] = {{A, "0123456789AB", 3, 1}, {B, "", 2, 1}, {C, "0123456789CC", 1, 3}};
+    for (const auto& s : sources) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), s.Eleve));
+        if (*s.National) {
+            ASSERT_TRUE(ModifierChampEleve(ChampEleve::NumeroNational, std::string(s.National)));
+        }
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::CertificationSecurite, s.Assr));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::TitulaireB2I, s.B2i));
+    }
+    NumeroBaseCourante = 1;
+    DefinirTables();
+    struct Attendu {
+        const char* Nom;
+        const char* National;
+        uint8_t Assr, B2i, AssrApres, B2iApres;
+    };
+    // under another name, A is found by his number; C keeps the IT level he has
+    const Attendu attendus[] = {{"ANCIEN NOM", "0123456789AB", 0, 0, 3, 1}, {"B", "", 0, 0, 0, 0}, {"C", "0123456789CC", 2, 2, 2, 2}};
+    std::vector<uint32_t> numeros;
+    for (const Attendu& a : attendus) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(a.Nom);
+        e.NumeroNational.Affecter(a.National);
+        e.NiveauASSR = a.Assr;
+        e.NiveauB2I = a.B2i;
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        numeros.push_back(NumeroCourant(UniteEleves()));
+    }
+    NumeroBaseCourante = 0;
+    struct Liberer {
+        ~Liberer() {
+            NumeroBaseCourante = 1;
+            LibererTables();
+            NumeroBaseCourante = 0;
+        }
+    } liberer;
+
+    HistoriqueImporterBase(0, 1);
+    NumeroBaseCourante = 1;
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        SCOPED_TRACE(attendus[i].Nom);
+        const auto e = LireEnregistrement<Eleve>(numeros[i]);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->NiveauASSR, attendus[i].AssrApres);
+        EXPECT_EQ(e->NiveauB2I, attendus[i].B2iApres);
+    }
+    EXPECT_EQ(UniteEleves().Compter(), 4u) << "D alone is made";
+    bool historiqueA = false;
+    for (const EnregistrementHistorique& h : Tous()) historiqueA = historiqueA || h.Eleve == numeros[0];
+    EXPECT_TRUE(historiqueA) << "A's rows go to the pupil of his number";
+    NumeroBaseCourante = 0;
 }
 
 } // namespace
