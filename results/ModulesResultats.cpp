@@ -16,9 +16,7 @@
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
 #include "results/history/EcnAffNoteHistorique.h"
-
 #include "results/history/EcnParamAffichageHisto.h"
-
 #include "results/history/EcnAffPurgeHistorique.h"
 #include "results/history/EcnListeAnciensEleves.h"
 #include "results/history/HistoriqueResultats.h"
@@ -65,9 +63,7 @@ constexpr Module kModules[] = {
 
     {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
     {"AffichageNoteHistorique", InitialiserAffichageNoteHistorique, FinaliserAffichageNoteHistorique},
-
     {"ParamAffichageHisto", InitialiserParamAffichageHisto, FinaliserParamAffichageHisto},
-
     {"PurgeHistorique", InitialiserPurgeHistorique, FinaliserPurgeHistorique},
     {"ListeAnciensEleves", InitialiserListeAnciensEleves, FinaliserListeAnciensEleves},
 };
