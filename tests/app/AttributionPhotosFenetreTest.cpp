@@ -11,11 +11,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatEcransImpression.h"
 #include "controls/VclDialogue.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/photos/EcnAttributionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "recordstore/Stockage.h"
@@ -215,6 +220,45 @@ TEST_F(AttributionPhotosFenetre, AttribueesPuisExporteesParLeMenu) {
     ASSERT_TRUE(OuvrirBase(chemin, false));
     TournerJusquAOisivete();
     EXPECT_FALSE(EleveSansPhoto(martin));
+}
+
+// On the classes page with 6A clicked: the data choice offers the selected class, ticked; only its
+// pupils are treated (the pupil of 5B keeps no photo though his file is there).
+TEST_F(AttributionPhotosFenetre, ClasseSelectionneeSurLaPageDesClasses) {
+    ASSERT_TRUE(CreerClasse("5B"));
+    const uint32_t cinquieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("ROUX", "Ana", cinquieme, 39000));
+    const uint32_t roux = StockageNumeroRecordCourant(UniteEleves().Table());
+    {
+        QFile f(images.filePath("ROUX.Ana.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(JpegFenetrePhotos(Qt::yellow));
+    }
+    EnregistrerBase(0);
+    SelectionnerOnglet(kOngletDonnees, kPageClasses, true);
+    TournerJusquAOisivete();
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    uint32_t sixieme = 0;
+    for (uint32_t c : classes->Lignes)
+        if (c != cinquieme) sixieme = c;
+    const auto it = std::find(classes->Lignes.begin(), classes->Lignes.end(), sixieme);
+    ASSERT_NE(it, classes->Lignes.end());
+    QListWidget* l = classes->Liste;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(it - classes->Lignes.begin()))).center());
+    TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    ASSERT_TRUE(Cliquer("MenuAttribuerPhotos", "CmdAttribuerPhotosEleves", "attribution-photos-menu-classes-SPR",
+                        [&](TFicheAffichageAttributionPhoto* f) {
+                            TournerJusquAOisivete();
+                            test::SauverImage(f, "attribution-photos-classe-selectionnee-SPR");
+                            EXPECT_TRUE(f->GroupBoxDonnees->isVisible());
+                            EXPECT_TRUE(f->RBSelection->isChecked());
+                            EXPECT_TRUE(f->RBSelection->text().endsWith("(1)")) << f->RBSelection->text().toStdString();
+                            QTest::mouseClick(f->ButtonLancer, Qt::LeftButton);
+                        }));
+    EXPECT_FALSE(EleveSansPhoto(martin));
+    EXPECT_TRUE(EleveSansPhoto(roux)) << "not in the selected class";
 }
 
 // BUR: every entry greyed, no screen opened.

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "controls/EcranPatience.h"
 #include "controls/EtatFenetre.h"
@@ -48,7 +50,10 @@ void AjouterListeAttributionPhoto(std::string& texte, const char* titre, const s
 }
 
 bool DossierLisibleAttributionPhoto(const std::string& dossier) {
-    return !dossier.empty() && TDirectory::Existe(dossier);
+    if (dossier.empty() || !TDirectory::Existe(dossier)) return false;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(std::filesystem::path(CheminSysteme(dossier)), ec);
+    return !ec;
 }
 
 } // namespace
@@ -101,16 +106,16 @@ TFicheAffichageAttributionPhoto::TFicheAffichageAttributionPhoto(QWidget* parent
 
     GroupBoxDonnees = new QGroupBox(QCleAttributionPhoto(Export ? "EcnAttributionPhotosDonneesExporter" : "EcnAttributionPhotosDonneesAttribuer"), this);
     GroupBoxDonnees->setObjectName("GroupBoxDonnees");
-    GroupBoxDonnees->setGeometry(10, 190, L - 20, 96);
+    GroupBoxDonnees->setGeometry(10, 190, L - 20, 72);
     RBTous = new QRadioButton(QCleAttributionPhoto("EcnAttributionPhotoTous"), GroupBoxDonnees);
     RBTous->setObjectName("RBTous");
     RBTous->setGeometry(10, 20, L - 40, 22);
     RBSelection = new QRadioButton(GroupBoxDonnees);
     RBSelection->setObjectName("RBSelection");
-    RBSelection->setGeometry(10, 44, L - 40, 22);
+    RBSelection->setGeometry(10, 20, L - 40, 22);
     RBExtraction = new QRadioButton(GroupBoxDonnees);
     RBExtraction->setObjectName("RBExtraction");
-    RBExtraction->setGeometry(10, 68, L - 40, 22);
+    RBExtraction->setGeometry(10, 44, L - 40, 22);
 
     // Les données ne se choisissent que pour les élèves, sur la page des classes ou des groupes.
     const bool classes = VueRessourceCourante == kVueRessourceClasses, groupes = VueRessourceCourante == kVueRessourceGroupes;
@@ -134,7 +139,7 @@ TFicheAffichageAttributionPhoto::TFicheAffichageAttributionPhoto(QWidget* parent
         GroupBoxDonnees->hide();
         RBTous->setChecked(true);
     }
-    const int ySyntaxe = GroupBoxDonnees->isHidden() ? 190 : 292;
+    const int ySyntaxe = GroupBoxDonnees->isHidden() ? 190 : 268;
 
     GroupBoxSyntaxe = new QGroupBox(QCleAttributionPhoto("EcnAttributionPhotoSyntaxe"), this);
     GroupBoxSyntaxe->setObjectName("GroupBoxSyntaxe");
