@@ -14,6 +14,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FichiersNotesProfesseurs.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/photos/EcnAttributionPhoto.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/vcl/Forms.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr char kMenuIdentifiantsEleves[] = "MenuEleves/MenuIdentifiantsEleves";
 constexpr char kMenuSupprimerPhotos[] = "MenuEdition/MenuSupprimerPhotos";
+constexpr char kMenuAttribuerPhotos[] = "MenuEdition/MenuAttribuerPhotos";
+constexpr char kMenuExporterPhotos[] = "MenuEdition/MenuExporterPhotos";
 
 bool Modification() { return BaseChargee() && AdministrationEcrans.AccesModification(); }
 
@@ -127,6 +130,30 @@ void InscrireSuppressionPhotos() {
     }
 }
 
+// Les photos d'un dossier attribuées d'après les noms des fichiers, et l'export des photos rangées.
+void InscrireAttributionPhotos() {
+    struct Entree {
+        const char* Id;
+        const char* Libelle;
+        const char* Menu;
+        int Genre;
+        bool Exporter;
+    };
+    const Entree entrees[] = {
+        {"CmdAttribuerPhotosEleves", "PplCmdAttribuerPhotosEleves", kMenuAttribuerPhotos, 0, false},
+        {"CmdAttribuerPhotosProfesseurs", "PplCmdAttribuerPhotosProfesseurs", kMenuAttribuerPhotos, 1, false},
+        {"CmdExporterPhotosEleves", "PplCmdExporterPhotosEleves", kMenuExporterPhotos, 0, true},
+        {"CmdExporterPhotosProfesseurs", "PplCmdExporterPhotosProfesseurs", kMenuExporterPhotos, 1, true},
+    };
+    for (const Entree& e : entrees) {
+        const int genre = e.Genre;
+        const bool exporter = e.Exporter;
+        AjouterCommande(
+            e.Id, e.Libelle, e.Menu, genre + 1, [genre, exporter](int32_t) { OuvrirAttributionPhotos(genre, exporter); },
+            [genre] { return Modification() && (genre == 1 ? DroitFichesProfesseurs() : AutoriseModifPhotoEleve()); });
+    }
+}
+
 // ---------------------------------------------------------------- fichiers de notes des professeurs
 
 void InscrireFichiersNotes() {
@@ -157,6 +184,7 @@ void InscrireFichiersNotes() {
 void InscrireCommandesPersonnes() {
     InscrireIdentifiantsEleves();
     InscrireSuppressionPhotos();
+    InscrireAttributionPhotos();
     InscrireFichiersNotes();
 }
 

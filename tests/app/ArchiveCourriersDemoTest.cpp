@@ -49,6 +49,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

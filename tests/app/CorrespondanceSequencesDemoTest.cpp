@@ -17,6 +17,7 @@
 #include "tables/temps/LibellesHeures.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -45,6 +45,7 @@
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

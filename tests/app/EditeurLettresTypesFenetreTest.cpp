@@ -27,6 +27,7 @@
 #include "controls/VclBtns.h"
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/letters/FichiersCourrier.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

@@ -55,6 +55,7 @@
 #include "tables/personnes/TvlProfesseur.h"
 #include "foundation/Domaine.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -25,6 +25,7 @@
 #include "tables/LectureDBase.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlRetard.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

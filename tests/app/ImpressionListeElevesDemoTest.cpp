@@ -50,6 +50,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "dialogs/Attente.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -60,6 +60,7 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlSuivis.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -59,6 +59,7 @@
 #include "tables/viescolaire/TvlActionDeSuivi.h"
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/viescolaire/TvlSuivis.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

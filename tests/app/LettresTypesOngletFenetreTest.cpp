@@ -46,6 +46,7 @@
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "LettresTypesFenetreEssai.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

@@ -22,6 +22,7 @@
 #include "imports/common/ImpImportNouveauxEleves.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -69,6 +69,7 @@
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/TvlNaturePunition.h"
 #include "tables/viescolaire/TvlPunition.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

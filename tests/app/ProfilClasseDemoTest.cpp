@@ -34,6 +34,7 @@
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

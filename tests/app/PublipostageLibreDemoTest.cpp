@@ -66,6 +66,7 @@
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -36,6 +36,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

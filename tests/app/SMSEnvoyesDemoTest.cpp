@@ -46,6 +46,7 @@
 #include "tables/personnes/TvlMaitresDeStage.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

@@ -53,6 +53,7 @@
 #include "tables/communication/TvlSMS.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

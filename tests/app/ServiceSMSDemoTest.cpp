@@ -22,6 +22,7 @@
 #include "communication/archive/ConteneurCommunication.h"
 #include "communication/sms/AffichageModeles.h"
 #include "controls/VclBtns.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

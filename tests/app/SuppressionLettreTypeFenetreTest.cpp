@@ -12,6 +12,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "communication/letters/FichiersCourrier.h"
 #include "tables/communication/TvlLettreType.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {

@@ -44,6 +44,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl::essai_demo {
 namespace {

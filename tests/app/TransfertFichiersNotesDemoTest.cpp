@@ -43,6 +43,7 @@
 #include "tables/notes/TvlDevoir.h"
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "objectdb/Traduction.h"
 
 namespace fs = std::filesystem;
 

@@ -195,7 +195,7 @@ std::string NomSur(std::string nom) {
 }
 
 bool Exporter(bool groupe, uint32_t numero, const std::string& dossier, int genre, int& nombre,
-              const std::string& delimiteur) {
+              const std::string& delimiteur, std::vector<std::string>* ecartes) {
     TCommandeEnCours c(groupe ? CM_EXPORTER_TOUTES_PHOTO_ELEVE_GROUPE : CM_EXPORTER_TOUTES_PHOTO_ELEVE_CLASSE);
     if (numero == 0) return true;
     TTableStockage* te = UniteEleves().Table();
@@ -215,20 +215,37 @@ bool Exporter(bool groupe, uint32_t numero, const std::string& dossier, int genr
         if (longueur > lot.Taille() - lot.Position()) return false;
         if (longueur == 0) continue;
         TPositionSauvee position(te);
-        std::string nom;
-        if (ElevesTrouverParIdent(ident)) NomFichierExportPhotoEleve(genre, delimiteur, nom);
+        std::string nom, qui;
+        if (ElevesTrouverParIdent(ident)) {
+            NomFichierExportPhotoEleve(genre, delimiteur, nom);
+            FormaterNomEleveCourant(2, qui);
+        }
         if (!TDirectory::Existe(dossier) && !TDirectory::Creer(dossier)) resultat = false;
-        if (nom.empty()) resultat = false;
-        if (!resultat) break;
         std::vector<char> octets(static_cast<size_t>(longueur));
         lot.Lire(octets.data(), octets.size());
-        QFile f(QString::fromStdString(CheminSysteme(TPath::Combiner(dossier, nom))));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            resultat = false;
-            break;
+        if (resultat && nom.empty()) {
+            if (!ecartes) {
+                resultat = false;
+                break;
+            }
+            ecartes->push_back(qui);
+            continue;
+        }
+        if (!resultat) break;
+        // Écrit à côté puis renommé : l'ancien fichier de ce nom reste entier sur un échec.
+        QSaveFile f(QString::fromStdString(CheminSysteme(TPath::Combiner(dossier, nom))));
+        const bool ecrit = f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
+                           f.commit();
+        if (!ecrit) {
+            f.cancelWriting();
+            if (!ecartes) {
+                resultat = false;
+                break;
+            }
+            ecartes->push_back(nom);
+            continue;
         }
         ++nombre;
-        if (f.write(octets.data(), qint64(octets.size())) != qint64(octets.size()) || !f.flush()) resultat = false;
     }
     return resultat;
 }
@@ -308,7 +325,8 @@ bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux) {
     return EcrirePhoto(Personne::Professeur, professeur, flux, CM_ECRIRE_PHOTO_PROF);
 }
 
-QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image) {
+QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image, bool* reduite) {
+    if (reduite) *reduite = false;
     const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
     if (ext != "jpg" && ext != "jpeg" && ext != "gif" && ext != "bmp") return {};
     QFile f(QString::fromStdString(fichier));
@@ -327,7 +345,10 @@ QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image) {
         if (image) *image = decodee;
         jpeg = EncoderJPEG(decodee);
     }
-    if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) jpeg.clear();
+    if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG) {
+        if (!ReduirePhotoJPEG(jpeg)) jpeg.clear();
+        else if (reduite) *reduite = true;
+    }
     return jpeg;
 }
 
@@ -371,13 +392,13 @@ void NomFichierExportPhotoProfesseur(int genre, const std::string& delimiteur, s
 }
 
 bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur) {
-    return Exporter(false, classe, dossier, genre, nombre, delimiteur);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes) {
+    return Exporter(false, classe, dossier, genre, nombre, delimiteur, ecartes);
 }
 
 bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur) {
-    return Exporter(true, groupe, dossier, genre, nombre, delimiteur);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes) {
+    return Exporter(true, groupe, dossier, genre, nombre, delimiteur, ecartes);
 }
 
 bool SupprimerPhotoEleveCourant() {

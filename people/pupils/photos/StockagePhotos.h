@@ -99,17 +99,20 @@ bool ReduirePhotoJPEG(QByteArray& jpeg);
 // La photo d'un fichier choisi par l'utilisateur, prête à ranger : un JPEG complet gardé tel quel,
 // un GIF ou un bitmap (contenu du format que dit l'extension) décodé puis encodé en JPEG, réduit
 // sous 300000 octets. Vide pour une autre extension, un fichier illisible ou un contenu refusé ;
-// `image` reçoit l'image décodée d'un GIF ou d'un bitmap.
-QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image = nullptr);
+// `image` reçoit l'image décodée d'un GIF ou d'un bitmap, `reduite` dit si la photo a été réduite.
+QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image = nullptr, bool* reduite = nullptr);
 
 // Nom d'export (".jpg" compris) de la personne courante ; vide quand le genre n'en donne pas.
 // Les séparateurs de dossier et les caractères de commande y deviennent "_".
 void NomFichierExportPhotoEleve(int genre, const std::string& delimiteur, std::string& nom);
 void NomFichierExportPhotoProfesseur(int genre, const std::string& delimiteur, std::string& nom);
+// Chaque fichier est écrit à côté puis renommé : un fichier du même nom reste entier tant que le
+// nouveau ne l'est pas. Sans `ecartes`, le premier élève sans nom ou fichier non écrit arrête
+// l'export (faux) ; avec, il y est listé (nom de l'élève ou du fichier) et l'export continue.
 bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes = nullptr);
 bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes = nullptr);
 
 // Vrai quand un fichier a été supprimé.
 bool SupprimerPhotoEleveCourant();

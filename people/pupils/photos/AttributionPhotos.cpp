@@ -1,0 +1,319 @@
+#include "people/pupils/photos/AttributionPhotos.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "foundation/ComparateursCles.h"
+#include "foundation/QzDirectory.h"
+#include "foundation/QzPath.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "tables/NumerosTables.h"
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr const char* kExtensionsAttributionPhotos[] = {".jpg", ".jpeg", ".gif", ".bmp"};
+
+std::string PrenomsEleveAttribution(const Eleve& e) {
+    std::string p = e.Prenom.Texte();
+    for (const std::string& autre : {e.Prenom2.Texte(), e.Prenom3.Texte()})
+        if (!autre.empty()) p += " " + autre;
+    return p;
+}
+
+// Le premier mot du premier prénom, blancs de tête et de queue ôtés.
+std::string PrenomCourtAttribution(const std::string& prenom) {
+    const size_t debut = prenom.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    const size_t fin = prenom.find(' ', debut);
+    return prenom.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+}
+
+std::string AssemblerNomAttribution(int syntaxe, const std::string& nom, const std::string& prenoms, const std::string& delimiteur) {
+    switch (syntaxe) {
+    case kSyntaxePhotoNomPrenoms: return nom + delimiteur + prenoms;
+    case kSyntaxePhotoPrenomsNom: return prenoms + delimiteur + nom;
+    default: return {};
+    }
+}
+
+// Ce qu'une passe sait d'une personne.
+struct PersonneAttribution {
+    uint32_t Numero = 0;
+    std::string Qui;        // pour les listes du compte rendu
+    std::string Nom, PrenomCourt;
+    std::string BaseEntiere, BaseCourte;
+};
+
+std::optional<PersonneAttribution> LirePersonneAttribution(const ParametresPhotos& p, uint32_t numero) {
+    PersonneAttribution r;
+    r.Numero = numero;
+    if (p.Professeurs) {
+        const auto f = LireEnregistrement<Professeur>(numero);
+        if (!f) return std::nullopt;
+        r.Nom = f->Nom.Texte();
+        r.PrenomCourt = f->Prenom.Texte();
+        r.Qui = r.Nom + (r.PrenomCourt.empty() ? "" : " " + r.PrenomCourt);
+        r.BaseEntiere = AssemblerNomAttribution(p.Syntaxe, r.Nom, r.PrenomCourt, p.Delimiteur);
+        r.BaseCourte = r.BaseEntiere;
+        return r;
+    }
+    const auto e = LireEnregistrement<Eleve>(numero);
+    if (!e || e->Historique != 0) return std::nullopt;
+    r.Nom = e->Nom.Texte();
+    r.PrenomCourt = PrenomCourtAttribution(e->Prenom.Texte());
+    const std::string prenoms = PrenomsEleveAttribution(*e);
+    r.Qui = r.Nom + (prenoms.empty() ? "" : " " + prenoms);
+    r.BaseEntiere = p.Syntaxe == kSyntaxePhotoNumeroNational ? e->NumeroNational.Texte()
+                                                             : AssemblerNomAttribution(p.Syntaxe, r.Nom, prenoms, p.Delimiteur);
+    if (p.Syntaxe != kSyntaxePhotoNumeroNational)
+        r.BaseCourte = AssemblerNomAttribution(p.Syntaxe, r.Nom, r.PrenomCourt, p.Delimiteur);
+    return r;
+}
+
+bool FichierExisteAttribution(const std::string& chemin) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(CheminSysteme(chemin)), ec);
+}
+
+// Nom et prénom court comparés sans casse, accents comptés.
+struct ClefNomCourtAttribution {
+    ShortString<40> Nom, Prenom;
+    bool operator<(const ClefNomCourtAttribution& b) const {
+        const int32_t n = ComparerChaineCourte(&Nom, &b.Nom, sizeof Nom);
+        return n != 0 ? n < 0 : ComparerChaineCourte(&Prenom, &b.Prenom, sizeof Prenom) < 0;
+    }
+};
+
+class TAttributionPhotos {
+public:
+    TAttributionPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer) : p_(p), avancer_(avancer) {}
+
+    CompteRenduPhotos Executer() {
+        std::vector<PersonneAttribution> personnes;
+        for (uint32_t n : p_.Personnes)
+            if (auto r = LirePersonneAttribution(p_, n)) personnes.push_back(std::move(*r));
+        const bool secondePasse = p_.Syntaxe != kSyntaxePhotoNumeroNational;
+        total_ = uint32_t(personnes.size()) * (secondePasse ? 2 : 1);
+
+        // Un nom entier que plusieurs personnes partagent ne désigne aucune d'elles.
+        std::map<std::string, int> entiers;
+        for (const PersonneAttribution& r : personnes) ++entiers[r.BaseEntiere];
+        std::set<uint32_t> attribuees;
+        for (const PersonneAttribution& r : personnes) {
+            if (!Avancer()) return compte_;
+            if (r.BaseEntiere.empty()) compte_.SansNom.push_back(r.Qui);
+            else if (entiers[r.BaseEntiere] > 1) compte_.Homonymes.push_back(r.Qui);
+            else if (Attribuer(r.Numero, r.BaseEntiere)) attribuees.insert(r.Numero);
+        }
+        if (!secondePasse) return compte_;
+
+        std::map<ClefNomCourtAttribution, int> courts;
+        for (const PersonneAttribution& r : personnes) ++courts[Clef(r)];
+        for (const PersonneAttribution& r : personnes) {
+            if (!Avancer()) return compte_;
+            // le même fichier que la première passe n'est pas cherché une seconde fois
+            if (attribuees.count(r.Numero) || r.BaseCourte.empty() || r.BaseCourte == r.BaseEntiere ||
+                entiers[r.BaseEntiere] > 1 || courts[Clef(r)] > 1)
+                continue;
+            Attribuer(r.Numero, r.BaseCourte);
+        }
+        return compte_;
+    }
+
+private:
+    static ClefNomCourtAttribution Clef(const PersonneAttribution& r) {
+        ClefNomCourtAttribution c;
+        c.Nom.Affecter(r.Nom);
+        c.Prenom.Affecter(r.PrenomCourt);
+        return c;
+    }
+
+    bool Avancer() {
+        if (avancer_ && !avancer_(rang_, total_)) compte_.Interrompu = true;
+        ++rang_;
+        return !compte_.Interrompu;
+    }
+
+    // Le premier fichier présent parmi les extensions, lu et rangé ; vrai quand la photo est rangée.
+    bool Attribuer(uint32_t numero, const std::string& base) {
+        for (const char* extension : kExtensionsAttributionPhotos) {
+            const std::string nom = base + extension;
+            const std::string chemin = TPath::Combiner(p_.Dossier, nom);
+            if (!FichierExisteAttribution(chemin)) continue;
+            bool reduite = false;
+            const QByteArray jpeg = PhotoJPEGDuFichier(CheminSysteme(chemin), nullptr, &reduite);
+            if (jpeg.isEmpty()) {
+                compte_.Refuses.push_back(nom);
+                return false;
+            }
+            TFluxMemoire flux;
+            flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+            const bool rangee = p_.Professeurs ? EcrirePhotoProfesseur(numero, flux) : EcrirePhotoEleve(numero, flux);
+            if (!rangee) {
+                compte_.Refuses.push_back(nom);
+                return false;
+            }
+            ++compte_.Attribuees;
+            if (reduite) ++compte_.Reduites;
+            return true;
+        }
+        return false;
+    }
+
+    const ParametresPhotos& p_;
+    const TAvancementPhotos& avancer_;
+    CompteRenduPhotos compte_;
+    uint32_t rang_ = 0, total_ = 0;
+};
+
+std::vector<uint32_t> ElevesDUnEnsemblePhotos(bool groupes, uint32_t ensemble) {
+    const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
+    if (!groupes) return ElevesDeClasseEntreDates(ensemble, debut, fin);
+    std::vector<uint32_t> eleves;
+    SurEnregistrement(UniteGroupes(), ensemble, [&] { GroupeListerElevesEntreDates(eleves, debut, fin); });
+    return eleves;
+}
+
+bool EcrireFichierExportPhotos(const std::string& chemin, const TFluxMemoire& flux) {
+    // écrit à côté puis renommé : un fichier du même nom reste entier sur un échec
+    QSaveFile f(QString::fromStdString(CheminSysteme(chemin)));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray octets = flux.EnOctets();
+    if (f.write(octets) != octets.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace
+
+bool DelimiteurPhotoAutorise(const std::string& delimiteur) {
+    if (delimiteur.size() != 1) return false;
+    const auto c = uint8_t(delimiteur[0]);
+    return c >= 0x20 && c != 0x7F && std::string_view("\\/:*?\"<>|").find(char(c)) == std::string_view::npos;
+}
+
+std::vector<uint32_t> EnsemblesExtraitsPhotos(bool groupes) {
+    std::vector<uint32_t> r;
+    if (groupes) {
+        r = GroupesExtraits();
+    } else {
+        for (uint32_t c : ClassesExtraites()) {
+            const auto classe = LireEnregistrement<Classe>(c);
+            if (classe && classe->Active) r.push_back(c);
+        }
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+std::vector<uint32_t> PersonnesPhotos(bool professeurs, bool groupes, int donnees, const std::vector<uint32_t>& ensembles) {
+    if (professeurs) return NumerosDansIndex(UniteProfesseurs(), 0);
+    if (donnees == kDonneesPhotoTous) return NumerosDansIndex(UniteEleves(), 0);
+    std::vector<uint32_t> r;
+    for (uint32_t e : ensembles) {
+        const std::vector<uint32_t> eleves = ElevesDUnEnsemblePhotos(groupes, e);
+        r.insert(r.end(), eleves.begin(), eleves.end());
+    }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+std::string NomFichierPhotoEleve(uint32_t eleve, int syntaxe, const std::string& delimiteur) {
+    ParametresPhotos p;
+    p.Syntaxe = syntaxe;
+    p.Delimiteur = delimiteur;
+    const auto r = LirePersonneAttribution(p, eleve);
+    return r ? r->BaseEntiere : std::string();
+}
+
+std::string NomFichierPhotoProfesseur(uint32_t professeur, int syntaxe, const std::string& delimiteur) {
+    ParametresPhotos p;
+    p.Professeurs = true;
+    p.Syntaxe = syntaxe;
+    p.Delimiteur = delimiteur;
+    const auto r = LirePersonneAttribution(p, professeur);
+    return r ? r->BaseEntiere : std::string();
+}
+
+CompteRenduPhotos AttribuerPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer) {
+    return TAttributionPhotos(p, avancer).Executer();
+}
+
+CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer) {
+    CompteRenduPhotos compte;
+    const auto total = uint32_t(p.Personnes.size());
+    uint32_t rang = 0;
+    for (uint32_t n : p.Personnes) {
+        if (avancer && !avancer(rang, total)) {
+            compte.Interrompu = true;
+            break;
+        }
+        ++rang;
+        std::string nom, qui;
+        TFluxMemoire flux;
+        if (p.Professeurs) {
+            const auto f = LireEnregistrement<Professeur>(n);
+            if (!f || ProfesseurSansPhoto(n)) continue;
+            LirePhotoProfesseur(n, flux);
+            SurEnregistrement(UniteProfesseurs(), n, [&] { NomFichierExportPhotoProfesseur(p.Syntaxe, p.Delimiteur, nom); });
+            qui = f->Nom.Texte() + " " + f->Prenom.Texte();
+        } else {
+            const auto e = LireEnregistrement<Eleve>(n);
+            if (!e || e->Historique != 0 || EleveSansPhoto(n)) continue;
+            LirePhotoEleve(n, flux);
+            SurEnregistrement(UniteEleves(), n, [&] { NomFichierExportPhotoEleve(p.Syntaxe, p.Delimiteur, nom); });
+            qui = e->Nom.Texte() + " " + PrenomsEleveAttribution(*e);
+        }
+        if (flux.Taille() == 0) continue;
+        if (nom.empty()) {
+            compte.SansNom.push_back(qui);
+            continue;
+        }
+        if (EcrireFichierExportPhotos(TPath::Combiner(p.Dossier, nom), flux)) ++compte.Attribuees;
+        else compte.Refuses.push_back(nom);
+    }
+    return compte;
+}
+
+CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32_t>& ensembles, const ParametresPhotos& p,
+                                          const TAvancementPhotos& avancer) {
+    CompteRenduPhotos compte;
+    const auto total = uint32_t(ensembles.size());
+    uint32_t rang = 0;
+    for (uint32_t e : ensembles) {
+        if (avancer && !avancer(rang, total)) {
+            compte.Interrompu = true;
+            break;
+        }
+        ++rang;
+        std::vector<std::string> ecartes;
+        if (groupes) ExporterToutesPhotosElevesGroupe(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes);
+        else ExporterToutesPhotosElevesClasse(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes);
+        for (std::string& nom : ecartes)
+            (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jpg") == 0 ? compte.Refuses : compte.SansNom).push_back(std::move(nom));
+    }
+    return compte;
+}
+
+} // namespace tvl
