@@ -30,6 +30,7 @@
 #include "UtilisateursEssai.h"
 #include "marks/ConnexionNotes.h"
 #include "app/FicheMenus.h"
+#include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
