@@ -52,6 +52,8 @@ std::string NomSansExtension(const std::string& chemin) {
     const auto point = nom.rfind('.');
     return point == std::string::npos ? nom : nom.substr(0, point);
 }
+
+bool SansFichierDeBase(const std::string& chemin) { return chemin.find('/') == std::string::npos && NomSansExtension(chemin).empty(); }
 } // namespace
 
 bool VerrousFiablesPourBase(const std::string& cheminBase, std::string* pourquoi) {
@@ -109,6 +111,9 @@ void ReseauChargerParametresUtilisateur() {
 }
 
 void ReseauEnregistrerParametresUtilisateur() {
+    // a base not yet saved has no file: its path is a bare extension, and its settings file would
+    // land in the current folder
+    if (SansFichierDeBase(CheminBase)) return;
     CheminBaseAvecTag(TagParametresUtilisateur());
     // unchanged since they were read: the file (or its absence) already says it
     const std::optional<std::vector<uint8_t>> image = ImageParametresUtilisateur();

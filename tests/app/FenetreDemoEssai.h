@@ -132,6 +132,8 @@ struct GardeVuesHoteRecapitulatifs {
 class FenetreSurDemo : public ::testing::Test {
 public:
     QTemporaryDir dossier;
+    // a test's hook pointing into its frame (a file name it chose) goes with it, not to the next test
+    ::essai::GardeCrochet<CoquillePourDonnees> coquilleProgramme_{CoquilleDonnees};
     ::essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     ::essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};

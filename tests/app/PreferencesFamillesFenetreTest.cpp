@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,6 +163,34 @@ TEST_F(PreferencesFamillesFenetre, EnConsultationLaSauvegardeEstCacheeSansTrou) 
     EXPECT_FALSE(g.GroupeSauvegarde->isHidden());
     for (QWidget* w : {g.GroupeBasesProfesseur, g.GroupeEleves, g.GroupeImpression}) EXPECT_FALSE(w->isHidden());
     EXPECT_LT(f.TabGeneral->sizeHint().height(), g.TabGeneral->sizeHint().height());
+}
+
+// The new base is not saved yet: it has no folder, and closing it in modification leaves the folder
+// the program runs in as it was (the user's settings have nowhere beside it to go).
+TEST_F(PreferencesFamillesFenetre, UneBaseJamaisEnregistreeNEcritRienDansLeDossierCourant) {
+    ASSERT_TRUE(Demarrer(connexion_, ::essai::kSuperviseur, {}));
+    ASSERT_EQ(ModeAcces, kAccesModification);
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(CheminBase.empty());
+    QTemporaryDir courant;
+    struct RemettreDossierCourant {
+        QString chemin;
+        ~RemettreDossierCourant() { QDir::setCurrent(chemin); }
+    } remettre{QDir::currentPath()};
+    ASSERT_TRUE(QDir::setCurrent(courant.path()));
+    // a file there under the name the supervisor's settings would take
+    {
+        QFile autre(".SPR");
+        ASSERT_TRUE(autre.open(QIODevice::WriteOnly));
+        autre.write("autre");
+    }
+    FermerBase();
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(QDir(courant.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{".SPR"});
+    QFile autre(courant.filePath(".SPR"));
+    ASSERT_TRUE(autre.open(QIODevice::ReadOnly));
+    EXPECT_EQ(autre.readAll(), QByteArray("autre"));
 }
 
 std::vector<std::string> Noms(const std::vector<uint32_t>& v, std::string (*nom)(uint32_t)) {
