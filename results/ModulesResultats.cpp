@@ -15,6 +15,8 @@
 #include "results/graphs/BranchementsFenetresGraphes.h"
 #include "results/graphs/EcnAffResultatClasseGraphique.h"
 #include "results/graphs/FicheOptionGraphe.h"
+#include "results/history/EcnAffHistorique.h"
+#include "results/history/EcnAffListeMoyenneClasseHistorique.h"
 #include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
@@ -58,6 +60,9 @@ constexpr Module kModules[] = {
     {"EcranStatPunitions", InitialiserEcranStatPunitions, FinaliserEcranStatPunitions},
 
     {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
+    // the history page after the tab it registers in, its sub-views in the table it calls
+    {"AffichageHistorique", InitialiserAffichageHistorique, FinaliserAffichageHistorique},
+    {"ListeMoyenneClasseHistorique", InitialiserListeMoyenneClasseHistorique, FinaliserListeMoyenneClasseHistorique},
 };
 
 } // namespace
