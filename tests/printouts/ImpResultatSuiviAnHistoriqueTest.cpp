@@ -1,11 +1,15 @@
 // The history list printout over the class-averages list built on a small base: the seven texts of
 // each row as the list reads them, cut to the printout's fields (the teachers of a mixed group to
 // 60 characters), a special class average under its long label and an empty one as nothing; the
-// selected rows only; a page too short for a row refused with its message, nothing filled.
+// selected rows only; the seven columns in the same proportions in portrait and in landscape, read
+// from the PDF's word boxes; a page too short for a row refused with its message, nothing filled.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "BaseImpressionEssai.h"
 #include "foundation/ValeursNotes.h"
 #include "objectdb/Traduction.h"
+#include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
@@ -128,6 +133,45 @@ TEST_F(ImpResultatSuiviAnHistorique, TextesDesLignesCoupesASesChamps) {
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].Annee.Texte(), "2006 - 2007");
     EXPECT_EQ(s[1].Annee.Texte(), "2007 - 2008");
+}
+
+TEST_F(ImpResultatSuiviAnHistorique, MemesProportionsEnPortraitEtEnPaysage) {
+    test::ImprimantesEssai imprimantes;
+    // the centre of each single-word title, from the establishment's (0) to the class average's (1):
+    // their cells' middles in the initial widths 300, 300, 200, 400, 150, 400, 150
+    const std::map<std::string, double> attendus = {{"Niveau", (700.0 - 450) / 1375}, {"Classe", (1275.0 - 450) / 1375},
+                                                    {"Professeur", (1550.0 - 450) / 1375}};
+    double largeurPortrait = 0;
+    for (bool paysage : {false, true}) {
+        SCOPED_TRACE(paysage ? "landscape" : "portrait");
+        TFicheimpResultatSuiviAnHistorique fiche(DemandeListeMoyenneClasseHistorique{true, {}});
+        fiche.show();
+        TQRVCLImprimante* p = fiche.QRVCLImprimante1;
+        QTest::mouseClick(paysage ? p->BtnPaysage : p->BtnPortrait, Qt::LeftButton);
+        QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+        const std::string pdf = test::DossierArtefacts() + "/imp-suivi-an-historique-" + (paysage ? "paysage" : "portrait") + ".pdf";
+        QFile::remove(QString::fromStdString(pdf));
+        fiche.QRVCLReport1.ShowPreview = [&](report::Report& r) { EXPECT_TRUE(r.ExportPdf(pdf)); };
+        QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+        // the title row's words: the topmost of each on the first page
+        std::map<std::string, test::MotPdf> titres;
+        for (const test::MotPdf& m : test::MotsPdf(pdf)) {
+            if (m.page != 1) continue;
+            auto it = titres.find(m.texte);
+            if (it == titres.end() || m.yMin < it->second.yMin) titres[m.texte] = m;
+        }
+        for (const char* mot : {"Etablissement", "M.Cl.", "Niveau", "Classe", "Professeur"}) ASSERT_TRUE(titres.count(mot)) << mot;
+        const auto centre = [&](const char* mot) { return (titres[mot].xMin + titres[mot].xMax) / 2; };
+        const double debut = centre("Etablissement"), fin = centre("M.Cl.");
+        ASSERT_GT(fin, debut);
+        // A4's printable width less 2 cm in portrait: the columns fill it; wider in landscape
+        if (paysage) EXPECT_GT(fin - debut, 1.3 * largeurPortrait) << "widened";
+        else EXPECT_NEAR(fin - debut, (595.0 - 2 * 28.35) * 1375 / 1900, 2.0);
+        largeurPortrait = fin - debut;
+        for (const auto& [mot, rapport] : attendus) EXPECT_NEAR((centre(mot.c_str()) - debut) / (fin - debut), rapport, 0.01) << mot;
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    }
 }
 
 // A body too short for the title row and one row: the message, nothing filled, the form open.
