@@ -20,6 +20,7 @@
 #include "printouts/lists/EcnImpTrombinoscope.h"
 #include "printouts/results/EcnImpResultatClasseMoyenne.h"
 #include "printouts/results/EcnImpResultatBrevetRecap.h"
+#include "printouts/results/EcnImpResultatSuiviAnHistorique.h"
 #include "printouts/results/EcnImpResultatBrevetProf.h"
 #include "printouts/results/EcnImpFicheBrevet2008.h"
 #include "printouts/results/EcnImpProfilClasse.h"
@@ -61,6 +62,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatZentil", InitialiserImpResultatZentil, FinaliserImpResultatZentil},
     {"ImpGraphesResultats", InitialiserImpGraphesResultats, FinaliserImpGraphesResultats},
     {"EcnImpResultatBrevetRecap", InitialiserImpResultatBrevetRecap, FinaliserImpResultatBrevetRecap},
+    {"EcnImpResultatSuiviAnHistorique", InitialiserImpResultatSuiviAnHistorique, FinaliserImpResultatSuiviAnHistorique},
     {"EcnImpResultatBrevetProf", InitialiserImpResultatBrevetProf, FinaliserImpResultatBrevetProf},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},

@@ -19,6 +19,8 @@
 #include "results/history/EcnParamAffichageHisto.h"
 #include "results/history/EcnAffPurgeHistorique.h"
 #include "results/history/EcnListeAnciensEleves.h"
+#include "results/history/EcnAffHistorique.h"
+#include "results/history/EcnAffListeMoyenneClasseHistorique.h"
 #include "results/history/HistoriqueResultats.h"
 #include "results/statistics/StatEtablissement.h"
 #include "results/statistics/StatPunitions.h"
@@ -66,6 +68,9 @@ constexpr Module kModules[] = {
     {"ParamAffichageHisto", InitialiserParamAffichageHisto, FinaliserParamAffichageHisto},
     {"PurgeHistorique", InitialiserPurgeHistorique, FinaliserPurgeHistorique},
     {"ListeAnciensEleves", InitialiserListeAnciensEleves, FinaliserListeAnciensEleves},
+    // the history page after the tab it registers in, its sub-views in the table it calls
+    {"AffichageHistorique", InitialiserAffichageHistorique, FinaliserAffichageHistorique},
+    {"ListeMoyenneClasseHistorique", InitialiserListeMoyenneClasseHistorique, FinaliserListeMoyenneClasseHistorique},
 };
 
 } // namespace

@@ -53,14 +53,12 @@ public:
 };
 
 // The administrator: every page whose screen is built (teachers, classes, groups, simulations,
-// Zentil, annual review, the national exam's recap); the multi-year and guidance pages wait for
-// their screens.
-// Zentil, annual review, national exam); the multi-year and guidance pages wait for their screens.
-// Zentil, annual review, national-exam sheet); the multi-year and guidance pages wait for their screens.
+// Zentil, annual review, multi-year follow-up, national-exam sheet); the guidance page waits for its
+// screen.
 TEST_F(OngletResultatsDemo, AdministrateurPagesCliqueesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletResultats)) << "the administrator reaches the results tab";
-    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Zentils|Bilan annuel|Fiche Brevet");
+    EXPECT_EQ(PagesVues(), "Professeurs|Classes|Groupes|Simulations|Zentils|Bilan annuel|Suivi pluriannuel|Fiche Brevet");
     EXPECT_EQ(PageResultatsCourante, kPageResultatsProfesseurs + 1) << "the first visit opens on the first page";
     EXPECT_EQ(VueRessourceCourante, kVueRessourceProfesseurs);
     ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsClasses));

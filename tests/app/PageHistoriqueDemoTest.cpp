@@ -1,0 +1,279 @@
+// The results tab's "Suivi pluriannuel" page in the real program on the demonstration base, whose
+// year is archived into the history and an earlier year added: an administrator made on the users
+// screen sees the three buttons, opens the follow-up first, then the list of class averages over the
+// two years with the mouse, whose selection outlives a trip to the follow-up, and prints the rows he
+// selected (read back with pdftotext, then in black and white as a picture); an office user of a
+// modification group made on the same screen sees two buttons in a 59-pixel panel.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QTest>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ApercuPdfEssai.h"
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "OngletResultatsEssai.h"
+#include "../controls/Ecran.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/ImpressionEssai.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "printouts/results/EcnImpResultatSuiviAnHistorique.h"
+#include "recordstore/Stockage.h"
+#include "results/history/EcnAffHistorique.h"
+#include "results/history/EcnAffListeMoyenneClasseHistorique.h"
+#include "results/history/SousVuesHistorique.h"
+#include "tables/ResultatsPourDonnees.h"
+#include "tables/UniteTable.h"
+#include "tables/notes/ListeMoyennesHistorique.h"
+#include "tables/notes/TvlHistorique.h"
+
+namespace tvl::essai_demo {
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurSuivi{"AS", "SUIVI"};
+constexpr ::essai::CompteEssai kBureauSuivi{"BS", "BUREAU"};
+
+std::string SpaU(const std::string& s) { return win::ToQString(s).toStdString(); }
+
+class PageHistoriqueDemo : public OngletResultatsSurDemo {
+public:
+    test::ImprimantesEssai imprimantes_;
+    ::essai::GardeCrochet<std::array<std::string, 2>> tris_{ColonnesTriListeHistorique()};
+
+    void SetUp() override { ViderOptions(); }
+    void TearDown() override {
+        ViderOptions();
+        OngletResultatsSurDemo::TearDown();
+    }
+    static void ViderOptions() {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impResultatSuiviAnHistorique")) p->Vider();
+    }
+
+    // The office user of a modification group, the multi-year page's right kept, made on the users
+    // screen and logged in; then the window.
+    void OuvrirBureau() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kBureauSuivi, "Bureau du suivi", "Bureau", {}, {Droit::SBAccesSuiviPluriannuel}}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kBureauSuivi, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    }
+
+    // The demonstration base's year archived as the new year's cleaning archives it, and the year
+    // before made of the same classes' group records with another class average.
+    static void DeuxAnneesHistorique() {
+        ResultatsDonnees.ArchiverMoyennesAnnee();
+        const std::vector<int32_t> annees = HistoriquesAnnees();
+        ASSERT_EQ(annees.size(), 1u) << "the demonstration year archived";
+        std::vector<EnregistrementHistorique> groupes;
+        ParcourirNumeros(UniteHistoriques().Table(), [&] {
+            if (HistoriqueCourant().EstGroupe && groupes.size() < 40) groupes.push_back(HistoriqueCourant());
+            return false;
+        });
+        ASSERT_FALSE(groupes.empty());
+        TCrochetTable crochet;
+        for (const EnregistrementHistorique& g : groupes) {
+            LigneHistorique l;
+            l.Annee = g.Annee - 1;
+            l.Eleve = g.Eleve;
+            l.Matiere = g.Matiere;
+            l.MetaMatiere = g.MetaMatiere;
+            l.Professeur = g.Professeur;
+            l.Etablissement = g.Etablissement;
+            l.Classe = g.Classe;
+            l.Niveau = g.Niveau;
+            l.MoyenneEleve = g.MoyenneEleve;
+            l.MoyenneClasse = 0x0B00;
+            HistoriqueAjouterLigne(l);
+        }
+        ASSERT_EQ(HistoriquesAnnees().size(), 2u);
+    }
+    // The rows the list must show: one per year, class, teacher and reference subject of a group record.
+    static size_t CombinaisonsAttendues() {
+        std::set<std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>> c;
+        ParcourirNumeros(UniteHistoriques().Table(), [&] {
+            const EnregistrementHistorique& h = HistoriqueCourant();
+            if (h.EstGroupe) c.emplace(h.Annee, h.Classe, h.Professeur, h.MetaMatiere);
+            return false;
+        });
+        return c.size();
+    }
+    void AllerSurSuivi() {
+        if (OngletCourant != kOngletResultats) {
+            ASSERT_TRUE(CliquerOnglet(kOngletResultats));
+        }
+        ASSERT_TRUE(PageResultatsVisible(kPageResultatsSuiviPluriannuel));
+        ASSERT_NO_FATAL_FAILURE(CliquerPage(kPageResultatsSuiviPluriannuel));
+        ASSERT_EQ(PageResultatsCourante, kPageResultatsSuiviPluriannuel + 1);
+        ASSERT_NE(FicheAffichageHistorique, nullptr);
+    }
+    static void Cliquer(TVyxSpeedButton* b) {
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(12, 12));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static void CliquerLigne(TVyxSortedStringList* l, int ligne, Qt::KeyboardModifiers m) {
+        vcl::TRect r;
+        l->Liste->RectangleCellule(0, l->Liste->FixedRows() + ligne - 1, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+TEST_F(PageHistoriqueDemo, AdministrateurTroisBoutonsEtListeDesMoyennesSurDeuxAnnees) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurSuivi, "Administrateur du suivi"));
+    ASSERT_TRUE(AdministrationEcrans.EstAdministrateurEnModification());
+    ASSERT_NO_FATAL_FAILURE(DeuxAnneesHistorique());
+    ASSERT_NO_FATAL_FAILURE(AllerSurSuivi());
+    TFicheAffichageHistorique* c = FicheAffichageHistorique;
+
+    // the first opening shows the follow-up; the purge is offered to the administrator
+    EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueSuivi);
+    EXPECT_TRUE(c->BtnAffGrapheHistorique->Down());
+    for (TVyxSpeedButton* b : {c->BtnAffGrapheHistorique, c->BtnAffPurgeHistorique, c->BtnAffListeMoyenneClasseHistorique})
+        EXPECT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(c->BtnAffListeMoyenneEleveHistorique->isVisible());
+    EXPECT_EQ(c->PanelBoutonsHistorique->Width(), 87);
+    EXPECT_EQ(c->BtnAffPurgeHistorique->Left(), 31);
+    EXPECT_EQ(c->BtnAffListeMoyenneClasseHistorique->Left(), 59);
+    EXPECT_EQ(c->PanelAffichageHistorique->Top(), 30);
+
+    // the recap with the mouse: a row per year, class, teacher and reference subject
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffListeMoyenneClasseHistorique));
+    EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueRecapitulatif);
+    EXPECT_TRUE(c->BtnAffListeMoyenneClasseHistorique->Down());
+    EXPECT_FALSE(c->BtnAffGrapheHistorique->Down());
+    TFicheAffichageListeMoyenneClasseHistorique* r = FicheAffichageListeMoyenneClasseHistorique;
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->ListeMoyenneClasseHistorique->isVisible());
+    const size_t attendues = CombinaisonsAttendues();
+    ASSERT_GT(attendues, 1u);
+    EXPECT_EQ(size_t(r->ListeMoyenneClasseHistorique->Liste->RowCount() - 1), attendues);
+    EXPECT_EQ(r->LabelTitre->Caption(), TraduireCle("EcnAffListeMoyenneClasseHistoriqueTitre") + " : " + std::to_string(attendues) + " " +
+                                            TraduireCle("EcnAffListeMoyenneClasseHistoriqueTitreSuite"));
+    // years first, the earlier one on top
+    const int32_t premiere = HistoriquesAnnees().front(), derniere = HistoriquesAnnees().back();
+    std::string annee;
+    ASSERT_TRUE(ListeMoyennesHistoriqueAllerALaLigne(1));
+    LireAnneeLigneHistorique(annee);
+    EXPECT_EQ(annee, LibelleAnneeHistorique(uint32_t(premiere)));
+    ASSERT_TRUE(ListeMoyennesHistoriqueAllerALaLigne(uint32_t(attendues)));
+    LireAnneeLigneHistorique(annee);
+    EXPECT_EQ(annee, LibelleAnneeHistorique(uint32_t(derniere)));
+    test::SauverImage(f, "suivi-pluriannuel-liste-administrateur");
+
+    // rows 3 and 7 chosen with the mouse, kept through the follow-up and back
+    ASSERT_GE(attendues, 7u);
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(r->ListeMoyenneClasseHistorique, 3, {}));
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(r->ListeMoyenneClasseHistorique, 7, Qt::ControlModifier));
+    const std::vector<uint32_t> choisis = r->RecordsSelectionnes();
+    ASSERT_EQ(choisis.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffGrapheHistorique));
+    EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueSuivi);
+    EXPECT_FALSE(r->ListeMoyenneClasseHistorique->isVisible());
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffListeMoyenneClasseHistorique));
+    r = FicheAffichageListeMoyenneClasseHistorique;
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->RecordsSelectionnes(), choisis);
+    EXPECT_EQ(LireDemandeListeMoyenneClasseHistorique().Selection, (std::vector<uint32_t>{3, 7}));
+
+    // the texts the two rows show, as the printout must print them
+    std::vector<std::string> attendu;
+    for (uint32_t p : {3u, 7u}) {
+        ASSERT_TRUE(ListeMoyennesHistoriqueAllerALaLigne(p));
+        std::string classe, matiere;
+        LireClasseLigneHistorique(classe);
+        LireMetaMatiereLigneHistorique(matiere);
+        attendu.push_back(SpaU(classe));
+        attendu.push_back(SpaU(matiere));
+    }
+
+    // Ctrl+P on the list: the selection previewed as a PDF, then the whole list in black and white
+    const std::string pdf = (essai::DossierArtefacts() + "/suivi-pluriannuel-selection.pdf").toStdString();
+    bool ouverte = false;
+    {
+        test::Repondeur<TFicheimpResultatSuiviAnHistorique> script([&](TFicheimpResultatSuiviAnHistorique* fi) {
+            ouverte = true;
+            EXPECT_FALSE(fi->QRVCLImprimante1->RadioExtraction->isVisible());
+            QTest::mouseClick(fi->QRVCLImprimante1->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            test::SauverImage(fi, "suivi-pluriannuel-impression-fiche");
+            ApercuEnPdfPuisFermer(fi, pdf);
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(ouverte) << EtatCtrlP;
+    const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    for (const char* titre : {"EcnImpResultatSuiviAnHistoriqueAnnee", "EcnImpResultatSuiviAnHistoriqueMetaMatiere",
+                              "EcnImpResultatSuiviAnHistoriqueMoyenneClasse", "EcnImpResultatSuiviAnHistorique2TitrePage"})
+        EXPECT_NE(texte.find(SpaU(TraduireCle(titre))), std::string::npos) << titre << "\n" << texte;
+    for (const std::string& t : attendu) EXPECT_NE(texte.find(t), std::string::npos) << t << "\n" << texte;
+    // exactly the two rows: two year labels under the title row
+    size_t annees = 0;
+    for (size_t p = texte.find(" - 20"); p != std::string::npos; p = texte.find(" - 20", p + 1)) ++annees;
+    EXPECT_EQ(annees, 2u) << texte;
+
+    ouverte = false;
+    const std::string nb = (essai::DossierArtefacts() + "/suivi-pluriannuel-noir-et-blanc.pdf").toStdString();
+    {
+        test::Repondeur<TFicheimpResultatSuiviAnHistorique> script([&](TFicheimpResultatSuiviAnHistorique* fi) {
+            ouverte = true;
+            QCheckBox* b = fi->QRVCLImprimante1->CheckNoirEtBlanc;
+            if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            EXPECT_TRUE(fi->QRVCLImprimante1->ImprimerNoirEtBlanc());
+            ToutEnPdfPuisFermer(fi, nb);
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(ouverte) << EtatCtrlP;
+    const std::string tout = test::Poppler("pdftotext", {"-layout", QString::fromStdString(nb), "-"});
+    EXPECT_NE(tout.find(SpaU(LibelleAnneeHistorique(uint32_t(premiere)))), std::string::npos);
+    EXPECT_NE(tout.find(SpaU(LibelleAnneeHistorique(uint32_t(derniere)))), std::string::npos);
+    const QString png = essai::DossierArtefacts() + "/suivi-pluriannuel-noir-et-blanc";
+    test::Poppler("pdftoppm", {"-png", "-r", "90", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(nb), png});
+    const QImage image(png + ".png");
+    ASSERT_FALSE(image.isNull());
+    int colores = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).saturation() > 60) ++colores;
+    EXPECT_EQ(colores, 0) << "no colour left in black and white";
+}
+
+TEST_F(PageHistoriqueDemo, BureauDeuxBoutonsSansLaPurge) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirBureau());
+    ASSERT_FALSE(AdministrationEcrans.EstAdministrateurEnModification());
+    ASSERT_NO_FATAL_FAILURE(DeuxAnneesHistorique());
+    ASSERT_NO_FATAL_FAILURE(AllerSurSuivi());
+    TFicheAffichageHistorique* c = FicheAffichageHistorique;
+    EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueSuivi);
+    EXPECT_TRUE(c->BtnAffGrapheHistorique->isVisible());
+    EXPECT_FALSE(c->BtnAffPurgeHistorique->isVisible());
+    EXPECT_FALSE(c->BtnAffPurgeHistorique->isEnabled());
+    EXPECT_TRUE(c->BtnAffListeMoyenneClasseHistorique->isVisible());
+    EXPECT_EQ(c->PanelBoutonsHistorique->Width(), 59);
+    EXPECT_EQ(c->BtnAffListeMoyenneClasseHistorique->Left(), 31) << "the recap takes the purge's place";
+    // the panel at the top right, 5 from the page's edge
+    QWidget* page = c->PanelBoutonsHistorique->parentWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(c->PanelBoutonsHistorique->Left() + 59 + 5, page->width());
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffListeMoyenneClasseHistorique));
+    EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueRecapitulatif);
+    ASSERT_NE(FicheAffichageListeMoyenneClasseHistorique, nullptr);
+    EXPECT_EQ(size_t(FicheAffichageListeMoyenneClasseHistorique->ListeMoyenneClasseHistorique->Liste->RowCount() - 1), CombinaisonsAttendues());
+    // the rows another base's list kept selected are not this base's
+    EXPECT_EQ(FicheAffichageListeMoyenneClasseHistorique->ListeMoyenneClasseHistorique->NombreLignesSelectionnees(), 0);
+    test::SauverImage(f, "suivi-pluriannuel-liste-bureau");
+}
+
+} // namespace
+} // namespace tvl::essai_demo
