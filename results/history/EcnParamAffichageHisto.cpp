@@ -153,7 +153,8 @@ TFicheParamHisto::TFicheParamHisto(QWidget* owner) : TForm(owner), Genre(TypeSui
         PanelAnnees->setVisible(annees);
         if (!annees) return;
         for (int32_t n = NombreAnneesHistorique + 1; n >= 2; --n) ComboAnnees->addItem(QString::number(n));
-        int32_t nombre = NombreDuGenreParamHisto(const_cast<ParametresHistorique&>(p), Genre);
+        ParametresHistorique lus = p;
+        int32_t nombre = NombreDuGenreParamHisto(lus, Genre);
         if (nombre <= 0) nombre = NombreAnneesHistorique + 1;
         ComboAnnees->setCurrentIndex(std::clamp(NombreAnneesHistorique - nombre + 1, 0, ComboAnnees->count() - 1));
     };
