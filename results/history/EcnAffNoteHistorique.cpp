@@ -7,6 +7,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "dialogs/PanelEleves.h"
@@ -208,7 +209,8 @@ void DessinerBarresNH(TCanvas& c, const TRect& ligne, const std::vector<TNote>& 
     const uint32_t courante = SuiviPluriannuelAnneeCourante();
     for (int i = 0; i < n && size_t(i) < valeurs.size(); ++i) {
         const TNote v = valeurs[size_t(i)];
-        if (v > kNoteAbsent) continue;
+        // a code (absent, exempt...) would read as 255 points: only numbers get a bar
+        if (!NoteEstNumerique(v)) continue;
         const int hauteur = NoteUnites(v) * unite + (NoteCentiemes(v) * unite + 50) / 100;
         const TRect barre{gauche + i * largeurBarre, bas - hauteur, gauche + (i + 1) * largeurBarre, bas};
         c.Brush.Color = CouleurAnneeSuivi(annees[size_t(i)], courante);
@@ -527,11 +529,6 @@ void ActualiserAffichageNoteHistorique(bool recalculer) {
     f->PanelGraphe->setVisible(!p.SansGraphes && annees);
     f->ListeHistorique->SetScrollBars(f->PanelGraphe->isVisible() ? TScrollStyle::ssNone : TScrollStyle::ssVertical);
     int nombre = 0;
-    SujetDuTypeNH(nombre);
-    bool bouton = annees;
-    if (TypeSuiviHistorique == kSuiviEleve || TypeSuiviHistorique == kSuiviAncienEleve) bouton = bouton && nombre == 1;
-    f->BtnParametres->SetEnabled(bouton);
-    f->BtnParametres->SetHint(TraduireCle(annees ? "EcnAffNoteHistoriqueParamDAffichage" : "EcnAffNoteHistoriquePourDisposer"));
     if (recalculer) {
         if (TypeSuiviHistorique == kSuiviClasseOuNiveau) ConstruireListeNiveauxEtClasses();
         if (TypeSuiviHistorique == kSuiviMatiereReference && ListeMetaMatieresAncree()) RemplirListeMetaMatieres();
@@ -539,14 +536,20 @@ void ActualiserAffichageNoteHistorique(bool recalculer) {
     }
     ContexteSuiviPluriannuel& c = ContexteEcranSuiviPluriannuel;
     SuiviPluriannuelCourant = &c;
+    const uint32_t sujet = SujetDuTypeNH(nombre);
     if (!ChangementTypeNH) {
-        c.Sujet = SujetDuTypeNH(nombre);
+        c.Sujet = sujet;
         c.NiveauChoisi = TypeSuiviHistorique == kSuiviClasseOuNiveau && NiveauChoisiDansListe();
         c.Reglages = ReglagesNH(p);
-        SuiviPluriannuelConstruire(TypeSuiviHistorique);
+        PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { SuiviPluriannuelConstruire(TypeSuiviHistorique); });
     }
     SujetNH = c.Sujet;
     NombreSelectionnesNH = nombre;
+    // after the build: its wait window gives the controls back their state when it goes
+    bool bouton = annees;
+    if (TypeSuiviHistorique == kSuiviEleve || TypeSuiviHistorique == kSuiviAncienEleve) bouton = bouton && nombre == 1;
+    f->BtnParametres->SetEnabled(bouton);
+    f->BtnParametres->SetHint(TraduireCle(annees ? "EcnAffNoteHistoriqueParamDAffichage" : "EcnAffNoteHistoriquePourDisposer"));
     TitreNH(*f);
     f->Lignes = SuiviPluriannuelLignesEnOrdre(false);
     if (!annees) {
