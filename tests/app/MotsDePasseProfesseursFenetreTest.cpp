@@ -129,13 +129,15 @@ TEST_F(MotsDePasseProfesseursFenetre, HuitCaracteresAuxTroisChoisisEtAnnulerNeCh
 
     std::string montre;
     bool vue = false;
-    test::Repondeur<TFicheChoixCombo> valider([&](TFicheChoixCombo* f) {
-        vue = true;
-        montre = f->ComboBox1->currentText().toStdString();
-        test::SauverImage(f, "mots-de-passe-aleatoires-AD");
-        QTest::mouseClick(f->BtnValider, Qt::LeftButton);
-    });
-    ASSERT_TRUE(CliquerCommande("menu-mots-de-passe-AD"));
+    {
+        test::Repondeur<TFicheChoixCombo> valider([&](TFicheChoixCombo* f) {
+            vue = true;
+            montre = f->ComboBox1->currentText().toStdString();
+            test::SauverImage(f, "mots-de-passe-aleatoires-AD");
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        ASSERT_TRUE(CliquerCommande("menu-mots-de-passe-AD"));
+    }
     ASSERT_TRUE(vue);
     EXPECT_EQ(montre, "8");
     ASSERT_NO_FATAL_FAILURE(ReouvrirBase());
