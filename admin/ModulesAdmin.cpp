@@ -2,6 +2,8 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/ConversionBaseExemple.h"
+#include "admin/EcnCompteur.h"
 #include "admin/EcnNettoyage.h"
 #include "admin/MotDePasse.h"
 #include "admin/consultation/ModesConsultation.h"
@@ -242,6 +244,8 @@ constexpr Module kModules[] = {
     // les valeurs par défaut du démarrage, une fois les droits et les paramètres prêts
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
+    {"Compteurs", InitialiserCompteurs, FinaliserCompteurs},
+    {"ConversionBaseExemple", InitialiserConversionBaseExemple, nullptr},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
     {"AutorisationsProfesseurs", InitialiserAutorisationsProfesseurs, FinaliserAutorisationsProfesseurs},
     {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},

@@ -59,6 +59,7 @@ TFont PoliceArial12(bool gras) {
 
 // The answer that Enter gives: the marked button of the combination.
 int ReponseParDefaut(uint8_t boutons) {
+    if ((boutons & mbNonParDefaut) && (boutons & mbNon)) return mrNo;
     if (boutons & mbOui) return mrYes;
     if (boutons & mbOK) return mrOk;
     return mrCancel;
@@ -71,7 +72,7 @@ int RepondreSansSurveillance(const MessageEnAttente& m) {
     std::string ligne = std::string(m.titre, m.longueurTitre);
     if (!ligne.empty()) ligne += " : ";
     ligne += RemplacerCrlf(m.texte ? m.texte : "");
-    if (m.boutons != mbOK) ligne += reponse == mrYes ? " [Oui]" : reponse == mrOk ? " [OK]" : " [Annuler]";
+    if (m.boutons != mbOK) ligne += reponse == mrYes ? " [Oui]" : reponse == mrOk ? " [OK]" : reponse == mrNo ? " [Non]" : " [Annuler]";
     std::fprintf(stderr, "%s\n", AnsiToQString(ligne).toUtf8().constData());
     TraceurParDefaut()->TracerLigne(ligne);
     return reponse;
@@ -293,7 +294,7 @@ TVyxMessageForm* CreerFicheMessage(const std::string& texte, const std::string& 
     std::vector<TVyxSpeedButton*> ordre;
     TVyxSpeedButton* defaut = nullptr;
     TVyxSpeedButton* echap = nullptr;
-    switch (boutons) {
+    switch (boutons & ~mbNonParDefaut) {
         case mbOui | mbNon: ordre = {m->BtnNon, m->BtnOui}; defaut = m->BtnOui; echap = m->BtnNon; break;
         case mbOui | mbAnnuler: ordre = {m->BtnAnnuler, m->BtnOui}; defaut = m->BtnOui; echap = m->BtnAnnuler; break;
         case mbOui | mbNon | mbAnnuler: ordre = {m->BtnAnnuler, m->BtnNon, m->BtnOui}; defaut = m->BtnOui; echap = m->BtnAnnuler; break;
@@ -312,6 +313,7 @@ TVyxMessageForm* CreerFicheMessage(const std::string& texte, const std::string& 
         b->SetBounds(x, 4, b->Width(), 25);
         b->Show();
     }
+    if ((boutons & mbNonParDefaut) && (boutons & mbNon)) defaut = m->BtnNon;
     if (defaut) defaut->Default = true;
     if (echap) echap->Cancel = true;
 

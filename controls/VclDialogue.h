@@ -16,6 +16,8 @@ namespace tvl {
 enum : uint8_t { gmSimple = 0, gmConfirmation = 1, gmConseil = 2, gmInformation = 3, gmAide = 4, gmAlerte = 5 };
 // Buttons, a set of bits.
 enum : uint8_t { mbOui = 1, mbNon = 2, mbAnnuler = 4, mbOK = 8, mbOuiPourTous = 64, mbNonPourTous = 128 };
+// With mbOui | mbNon: Non is the default button (Enter answers No), for a question whose Yes rewrites much.
+constexpr uint8_t mbNonParDefaut = 16;
 
 // Prefix of every caption: the executable's name, then what the application shell sets.
 extern std::string TitreApplication;

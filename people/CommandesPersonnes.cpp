@@ -6,12 +6,14 @@
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatEcransImpression.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "people/EcnChoixCombo.h"
 #include "people/FichiersNotesProfesseurs.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/EcnAttributionPhoto.h"
@@ -30,6 +32,7 @@ constexpr char kMenuIdentifiantsEleves[] = "MenuEleves/MenuIdentifiantsEleves";
 constexpr char kMenuSupprimerPhotos[] = "MenuEdition/MenuSupprimerPhotos";
 constexpr char kMenuAttribuerPhotos[] = "MenuEdition/MenuAttribuerPhotos";
 constexpr char kMenuExporterPhotos[] = "MenuEdition/MenuExporterPhotos";
+constexpr char kMenuMotDePasseEnseignantProfesseurs[] = "MenuEdition/MenuMotDePasseEnseignantProfesseurs";
 
 bool Modification() { return BaseChargee() && AdministrationEcrans.AccesModification(); }
 
@@ -154,6 +157,26 @@ void InscrireAttributionPhotos() {
     }
 }
 
+// ---------------------------------------------------------------- mots de passe des professeurs
+
+void InscrireMotsDePasseProfesseurs() {
+    TCommandeCoquille c;
+    c.Id = "CmdAffecterMotDePasseAleatoireProfesseurs";
+    c.Libelle = "PplCmdMotDePasseAleatoireProfesseurs";
+    c.Menu = kMenuMotDePasseEnseignantProfesseurs;
+    c.Ordre = 1;
+    c.Onglets = 1u << kOngletDonnees;
+    c.Executer = [](int32_t) {
+        OuvrirAffectationMotDePasseAleatoire();
+        ActualiserVueCourante(false, 0);
+    };
+    c.Active = [] {
+        return BaseChargee() && !ModeEnseignant() && AdministrationEcrans.EstAdministrateurEnModification() &&
+               VueRessourceCourante == kVueRessourceProfesseurs;
+    };
+    RegistreCoquille().AjouterCommande(c);
+}
+
 // ---------------------------------------------------------------- fichiers de notes des professeurs
 
 void InscrireFichiersNotes() {
@@ -186,6 +209,7 @@ void InscrireCommandesPersonnes() {
     InscrireSuppressionPhotos();
     InscrireAttributionPhotos();
     InscrireFichiersNotes();
+    InscrireMotsDePasseProfesseurs();
 }
 
 } // namespace tvl

@@ -6,6 +6,7 @@
 #include "people/ListeMetaMatiere.h"
 #include "people/ModulesPeople.h"
 #include "people/CommandesPersonnes.h"
+#include "people/EcnChoixCombo.h"
 
 #include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"
@@ -49,6 +50,7 @@ void FinaliserEcransClasses() {
     FinaliserAffichageEleve();
     FermerDonneeMatiere();
     FinaliserFicheServices();
+    FinaliserChoixCombo();
     FinaliserListesRessources();
     DialoguesPersonnes = {};
     NotesEcrans = {};

@@ -68,6 +68,7 @@
 #include "schoollife/stats/ImpStatMotifAbsRet.h"
 #include "schoollife/stats/StatMotifAbsRet.h"
 #include "schoollife/rollcall/FeuilleAppel.h"
+#include "schoollife/absence/EcnAffGestionDemiPension.h"
 #include "schoollife/rollcall/ImpCoursSansAppel.h"
 #include "schoollife/rollcall/ListeCours.h"
 #include "schoollife/rollcall/SaisieAbsRetParProf.h"
@@ -83,6 +84,7 @@ constexpr Module kModulesSchoollife[] = {
     {"GrilleAbsenceProf", InitialiserGrilleAbsenceProf, FinaliserGrilleAbsenceProf},
     {"SaisieAppel", InitialiserSaisieAppel, FinaliserSaisieAppel},
     {"FeuilleAppel", InitialiserFeuilleAppel, FinaliserFeuilleAppel},
+    {"GestionDemiPension", InscrireGestionDemiPension, [] {}},
     {"Dispenses", InitialiserEcransDispenses, FinaliserEcransDispenses},
     {"ListeAbsRet", InitialiserListeAbsRet, FinaliserListeAbsRet},
     {"SaisieAbsencesABF", InitialiserSaisieAbsencesABF, FinaliserSaisieAbsencesABF},

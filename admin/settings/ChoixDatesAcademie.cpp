@@ -30,14 +30,14 @@ namespace {
 
 TTableStockage* Table() { return UniteJoursFeries().Table(); }
 
-struct Periode {
+struct PeriodeAcademie {
     uint32_t Numero;
     int32_t Debut, Fin;
 };
 
 // Les périodes de la base dans l'ordre des numéros.
-std::vector<Periode> PeriodesBase() {
-    std::vector<Periode> p;
+std::vector<PeriodeAcademie> PeriodesBase() {
+    std::vector<PeriodeAcademie> p;
     ParcourirNumeros(Table(), [&p] {
         const JourFerie& r = JourFerieCourant();
         p.push_back({StockageNumeroRecordCourant(Table()), NumeroJour(r.DateDebut), NumeroJour(r.DateFin)});
@@ -79,14 +79,14 @@ void AjouterJoursFeries(double premiere, bool effacerAvant) {
             CreerJourFerie(jour, jour);
             continue;
         }
-        const std::vector<Periode> periodes = PeriodesBase();
+        const std::vector<PeriodeAcademie> periodes = PeriodesBase();
         bool dedans = false;
-        for (const Periode& p : periodes) dedans = dedans || (p.Debut <= n && n <= p.Fin);
+        for (const PeriodeAcademie& p : periodes) dedans = dedans || (p.Debut <= n && n <= p.Fin);
         if (dedans) continue;
         // La première période, dans l'ordre des numéros, qui commence le lendemain ou finit la veille.
-        const Periode* voisine = nullptr;
+        const PeriodeAcademie* voisine = nullptr;
         bool apres = false;
-        for (const Periode& p : periodes) {
+        for (const PeriodeAcademie& p : periodes) {
             if (p.Debut - 1 == n) {
                 voisine = &p, apres = true;
                 break;
@@ -104,7 +104,7 @@ void AjouterJoursFeries(double premiere, bool effacerAvant) {
         (apres ? r.DateDebut : r.DateFin) = jour;
         ModifierJourFerie(r);
         // Le jour comblait un écart d'un jour : l'autre période est absorbée.
-        for (const Periode& autre : periodes) {
+        for (const PeriodeAcademie& autre : periodes) {
             if (autre.Numero == voisine->Numero || (apres ? autre.Fin != n - 1 : autre.Debut != n + 1)) continue;
             const double borne = apres ? autre.Debut : autre.Fin;
             if (!AllerA(autre.Numero)) break;

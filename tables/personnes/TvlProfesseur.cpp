@@ -640,9 +640,11 @@ void ModifierMotDePasseProfesseursDuTableau(LongSet& ensemble, const std::string
         return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(motDePasse, ""), false);
     });
 }
-void AffecterMotDePasseAleatoireProfesseursDuTableau(LongSet& ensemble) {
-    MembresProfesseur::ChangerEnsemble(ensemble, CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_PROFESSEURS_DU_TABLEAU, [] {
-        return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(GenererMotDePasseAleatoire(6), ""), false);
+void AffecterMotDePasseAleatoireProfesseursDuTableau(LongSet& ensemble, int longueur) {
+    // Longer than the coding keeps, the password would be cut and the teachers locked out.
+    if (longueur < 1 || longueur > int(kLongueurMotDePasseClair)) return LongSetVider(ensemble);
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_PROFESSEURS_DU_TABLEAU, [longueur] {
+        return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(GenererMotDePasseAleatoire(longueur), ""), false);
     });
 }
 void ModifierLoginProfesseursDuTableau(LongSet& ensemble, int format) {

@@ -165,7 +165,7 @@ bool ModifierNumenProfesseur(const std::string& numen);
 // --- Sets of teachers (record numbers): each gets back the teachers changed
 void InitialiserMotDePasseProfesseursDuTableau(LongSet& ensemble);
 void ModifierMotDePasseProfesseursDuTableau(LongSet& ensemble, const std::string& motDePasse);
-void AffecterMotDePasseAleatoireProfesseursDuTableau(LongSet& ensemble);
+void AffecterMotDePasseAleatoireProfesseursDuTableau(LongSet& ensemble, int longueur = 6);
 void ModifierLoginProfesseursDuTableau(LongSet& ensemble, int format);
 void ModifierLoginENTProfesseursDuTableau(LongSet& ensemble);
 void ModifierMotDePasseInternetProfesseursDuTableau(LongSet& ensemble, const std::string& motDePasseCode, bool aleatoire,

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "../communication/EcouteurSMS.h"
 #include "../controls/Ecran.h"
 #include "FenetreDemoEssai.h"
