@@ -119,7 +119,7 @@ bool LirePhoto(Personne p, uint32_t numero, TFluxMemoire& flux, uint32_t command
     return true;
 }
 
-// La place de la photo de la personne ; vide quand le numéro ne désigne rien.
+// Le dossier et le fichier de la photo de la personne ; faux quand le numéro ne désigne rien.
 bool PlaceStockagePhoto(Personne p, uint32_t numero, std::string& dossier, std::string& chemin) {
     TTableStockage* t = Table(p);
     if (!t) return false;
