@@ -64,7 +64,7 @@ DossierPhotosBanc& PhotosBancPreparer() {
         ReseauLibererRegistre();
         LibererTables();
         DefinirTables();
-        Entete.IdentifiantBase = 90187;
+        Entete.IdentifiantBase = 18700;
         DossierPhotosBanc r;
         const auto racine = std::filesystem::temp_directory_path() / ("tvl-bench-photos-" + std::to_string(::getpid()));
         r.Source = (racine / "source").string();
@@ -102,7 +102,7 @@ void BM_AttribuerPhotos1000Eleves(benchmark::State& state) {
     state.counters["eleves"] = double(d.Eleves);
     state.counters["octets"] = double(d.Taille);
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::path(win::DataFolder()) / "PHOTO" / "90187", ec);
+    std::filesystem::remove_all(std::filesystem::path(win::DataFolder()) / "PHOTO" / std::to_string(Entete.IdentifiantBase), ec);
     std::filesystem::remove_all(std::filesystem::path(d.Source).parent_path(), ec);
 }
 

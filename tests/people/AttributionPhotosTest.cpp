@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -269,6 +271,169 @@ TEST_F(AttributionPhotosDossier, ProfesseursEtInterruption) {
     LirePhotoProfesseur(blanc, f);
     EXPECT_EQ(f.EnOctets(), JpegAttribution(1));
     EXPECT_FALSE(ProfesseurSansPhoto(roux));
+}
+
+// Ce que le magasin des élèves tient : chaque entrée de son dossier, un fichier avec ses octets.
+std::map<QString, QByteArray> MagasinAttribution() {
+    std::string d;
+    RepertoirePhotosEleves(d);
+    std::map<QString, QByteArray> r;
+    QDirIterator it(QString::fromStdString(d), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        r[chemin] = it.fileInfo().isDir() ? QByteArray("<dossier>") : LireAttribution(chemin);
+    }
+    return r;
+}
+
+bool ResteACoteAttribution(const std::map<QString, QByteArray>& magasin) {
+    return std::any_of(magasin.begin(), magasin.end(), [](const auto& e) { return e.first.contains(".tmp"); });
+}
+
+// Un dossier plus long que l'avance des fils, chaque sorte de fichier mêlée aux autres : lus dans
+// plusieurs fils, le magasin et le compte rendu sont ceux d'un passage un à un, listes dans le même
+// ordre. Une photo déjà rangée reste entière quand le nouveau fichier est refusé ou ne peut prendre
+// sa place.
+TEST_F(AttributionPhotosDossier, PlusieursFilsCommeUnAUn) {
+    enum Sorte { Bon, Gif, Coupe, TropGros, Court, Homonyme, Absent, Occupe, Sortes };
+    std::vector<uint32_t> eleves;
+    std::map<uint32_t, QByteArray> anciennes;
+    for (int i = 0; i < 60; ++i) {
+        const std::string nom = "NOM" + std::to_string(i);
+        const Sorte sorte = Sorte(i % Sortes);
+        const uint32_t e = Eleve(sorte == Homonyme ? "HOMONYME" : nom, "Prenom", "Second", {}, 40000 + i);
+        eleves.push_back(e);
+        const std::string fichier = nom + ".Prenom Second";
+        switch (sorte) {
+        case Bon: Fichier((fichier + ".jpg").c_str(), JpegAttribution(i)); break;
+        case Gif: Fichier((fichier + ".gif").c_str(), PetitGifAttribution()); break;
+        case Coupe: Fichier((fichier + ".jpg").c_str(), JpegAttribution(i).left(200)); break;
+        case TropGros: Fichier((fichier + ".jpeg").c_str(), JpegDeTaille(300001, i)); break;
+        case Court: Fichier((nom + ".Prenom.bmp").c_str(), EncoderAttribution(ImageAttribution(6, 5, i), "bmp")); break;
+        case Homonyme: Fichier("HOMONYME.Prenom Second.jpg", JpegAttribution(i)); break;
+        case Absent: break;
+        case Occupe: {
+            Fichier((fichier + ".jpg").c_str(), JpegAttribution(i));
+            std::string chemin;
+            CheminPhotoEleve(e, chemin);
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(chemin) + ".jpg"));
+            break;
+        }
+        case Sortes: break;
+        }
+        // un élève sur trois a déjà une photo
+        if (i % 3 == 0 && sorte != Occupe) {
+            anciennes[e] = JpegAttribution(1000 + i);
+            TFluxMemoire f;
+            f.Ecrire(anciennes[e].constData(), size_t(anciennes[e].size()));
+            ASSERT_TRUE(EcrirePhotoEleve(e, f));
+        }
+    }
+    const std::map<QString, QByteArray> avant = MagasinAttribution();
+
+    ParametresPhotos p = Parametres(kSyntaxePhotoNomPrenoms);
+    p.Fils = 1;
+    std::vector<uint32_t> jaugeUnAUn;
+    const CompteRenduPhotos unAUn = AttribuerPhotos(p, [&](uint32_t rang, uint32_t) {
+        jaugeUnAUn.push_back(rang);
+        return true;
+    });
+    const std::map<QString, QByteArray> apresUnAUn = MagasinAttribution();
+    EXPECT_FALSE(ResteACoteAttribution(apresUnAUn));
+
+    for (int fils : {4, 0}) {
+        SCOPED_TRACE(fils);
+        QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+        std::string magasin;
+        RepertoirePhotosEleves(magasin);
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(magasin)));
+        for (const auto& [chemin, octets] : avant) {
+            if (octets == "<dossier>") ASSERT_TRUE(QDir().mkpath(chemin));
+            else EcrireAttribution(chemin, octets);
+        }
+        p.Fils = fils;
+        std::vector<uint32_t> jauge;
+        const CompteRenduPhotos c = AttribuerPhotos(p, [&](uint32_t rang, uint32_t) {
+            jauge.push_back(rang);
+            return true;
+        });
+        EXPECT_EQ(MagasinAttribution(), apresUnAUn);
+        EXPECT_EQ(c.Attribuees, unAUn.Attribuees);
+        EXPECT_EQ(c.Reduites, unAUn.Reduites);
+        EXPECT_EQ(c.Refuses, unAUn.Refuses);
+        EXPECT_EQ(c.Homonymes, unAUn.Homonymes);
+        EXPECT_EQ(c.SansNom, unAUn.SansNom);
+        EXPECT_EQ(TexteCompteRenduPhotos(c, false), TexteCompteRenduPhotos(unAUn, false));
+        EXPECT_EQ(jauge, jaugeUnAUn);
+    }
+
+    // ce que le passage un à un a fait de chacun
+    const uint32_t total = uint32_t(eleves.size()) * 2;
+    ASSERT_EQ(jaugeUnAUn.size(), total);
+    for (uint32_t r = 0; r < total; ++r) EXPECT_EQ(jaugeUnAUn[r], r);
+    for (int i = 0; i < int(eleves.size()); ++i) {
+        const uint32_t e = eleves[i];
+        const Sorte sorte = Sorte(i % Sortes);
+        SCOPED_TRACE(i);
+        const QByteArray photo = Photo(e);
+        switch (sorte) {
+        case Bon: EXPECT_EQ(photo, JpegAttribution(i)); break;
+        case Gif: EXPECT_EQ(DecoderImage(photo).size(), QSize(1, 1)); break;
+        case TropGros: EXPECT_TRUE(EstDonneeJPEG(photo) && photo.size() <= 300000); break;
+        case Court: EXPECT_EQ(DecoderImage(photo).size(), QSize(6, 5)); break;
+        case Coupe:
+        case Homonyme:
+        case Absent:
+            // refusé, sans fichier ou homonyme : l'ancienne photo entière, ou toujours aucune
+            if (anciennes.count(e)) EXPECT_EQ(photo, anciennes[e]);
+            else EXPECT_TRUE(EleveSansPhoto(e));
+            break;
+        case Occupe: {
+            std::string chemin;
+            CheminPhotoEleve(e, chemin);
+            EXPECT_TRUE(QFileInfo(QString::fromStdString(chemin) + ".jpg").isDir());
+            break;
+        }
+        case Sortes: break;
+        }
+    }
+    // 60 élèves, 8 sortes : 8 de chaque sorte pour les quatre premières, 7 pour les suivantes
+    EXPECT_EQ(unAUn.Attribuees, 8 + 8 + 8 + 7);
+    EXPECT_EQ(unAUn.Reduites, 8);
+    EXPECT_EQ(unAUn.Homonymes.size(), 7u);
+    // listés dans l'ordre des élèves du traitement
+    std::vector<std::string> refusesAttendus;
+    for (uint32_t e : p.Personnes) {
+        const auto i = std::find(eleves.begin(), eleves.end(), e) - eleves.begin();
+        if (i % Sortes == Coupe || i % Sortes == Occupe) refusesAttendus.push_back("NOM" + std::to_string(i) + ".Prenom Second.jpg");
+    }
+    EXPECT_EQ(unAUn.Refuses, refusesAttendus);
+}
+
+// Une interruption au milieu d'un passage à plusieurs fils : les élèves d'avant ont leur photo,
+// aucun de ceux d'après, même ceux dont le fichier était déjà lu et écrit à côté, et rien ne reste
+// à côté dans le magasin.
+TEST_F(AttributionPhotosDossier, InterruptionAvecPlusieursFils) {
+    std::vector<uint32_t> eleves;
+    for (int i = 0; i < 30; ++i) {
+        const std::string nom = "NOM" + std::to_string(i);
+        eleves.push_back(Eleve(nom, "Prenom"));
+        Fichier((nom + ".Prenom.jpg").c_str(), JpegAttribution(i));
+    }
+    for (uint32_t arret : {0u, 1u, 10u, 29u}) {
+        SCOPED_TRACE(arret);
+        QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+        ParametresPhotos p = Parametres(kSyntaxePhotoNomPrenoms);
+        p.Fils = 4;
+        const CompteRenduPhotos c = AttribuerPhotos(p, [&](uint32_t rang, uint32_t) { return rang < arret; });
+        EXPECT_TRUE(c.Interrompu);
+        EXPECT_EQ(c.Attribuees, int(arret));
+        for (uint32_t i = 0; i < eleves.size(); ++i) {
+            if (i < arret) EXPECT_EQ(Photo(eleves[i]), JpegAttribution(int(i))) << i;
+            else EXPECT_TRUE(EleveSansPhoto(eleves[i])) << i;
+        }
+        EXPECT_FALSE(ResteACoteAttribution(MagasinAttribution()));
+    }
 }
 
 TEST(AttributionPhotos, Delimiteurs) {

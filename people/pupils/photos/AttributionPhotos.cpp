@@ -2,10 +2,16 @@
 
 #include <QByteArray>
 #include <QSaveFile>
+#include <QSemaphore>
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -101,9 +107,56 @@ struct ClefNomCourtAttribution {
     }
 };
 
+// Ce que le travail de fichier d'une personne rapporte : le fichier trouvé et son sort.
+struct IssueFichierAttribution {
+    std::string Nom;      // le premier fichier présent parmi les extensions ; vide : aucun
+    bool ACote = false;   // lu, accepté et écrit entier à côté de la photo, à placer
+    bool Reduite = false;
+};
+
+// Le travail d'une personne qui ne touche ni les tables ni le compte rendu : chercher le fichier,
+// le lire et le décoder (PhotoJPEGDuFichier), écrire le JPEG à côté de la photo. Sûr dans
+// n'importe quel fil.
+IssueFichierAttribution TravailFichierAttribution(const std::string& dossier, const std::string& base, TPhotoAPlacer& place) {
+    IssueFichierAttribution r;
+    for (const char* extension : kExtensionsAttributionPhotos) {
+        const std::string nom = base + extension;
+        const std::string chemin = TPath::Combiner(dossier, nom);
+        if (!FichierExisteAttribution(chemin)) continue;
+        r.Nom = nom;
+        const QByteArray jpeg = PhotoJPEGDuFichier(CheminSysteme(chemin), nullptr, &r.Reduite);
+        r.ACote = !jpeg.isEmpty() && place.EcrireACote(jpeg);
+        return r;
+    }
+    return r;
+}
+
+// Une personne d'une passe : ce que le fil principal a décidé d'elle avant tout fichier.
+struct EtapeAttribution {
+    enum Sorte { Passee, SansNom, Homonyme, Chercher } Quoi = Passee;
+    const PersonneAttribution* Individu = nullptr;
+    std::string Base;
+};
+
+// Le travail de fichier d'une étape, lancé d'avance dans un fil.
+struct EnCoursAttribution {
+    TPhotoAPlacer Place;
+    std::string Dossier, Base;
+    IssueFichierAttribution Issue;
+    std::exception_ptr Erreur;
+    QSemaphore Fini;
+};
+
 class TAttributionPhotos {
 public:
-    TAttributionPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer) : p_(p), avancer_(avancer) {}
+    TAttributionPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer) : p_(p), avancer_(avancer) {
+        const int fils = p.Fils > 0 ? p.Fils : QThread::idealThreadCount();
+        if (fils > 1) {
+            fils_.setMaxThreadCount(fils);
+            // assez d'avance pour que les fils ne chôment pas, pas assez pour garder beaucoup d'images
+            avance_ = size_t(fils) * 2;
+        }
+    }
 
     CompteRenduPhotos Executer() {
         std::vector<PersonneAttribution> personnes;
@@ -115,25 +168,36 @@ public:
         // Un nom entier que plusieurs personnes partagent ne désigne aucune d'elles.
         std::map<std::string, int> entiers;
         for (const PersonneAttribution& r : personnes) ++entiers[r.BaseEntiere];
-        std::set<uint32_t> attribuees;
+        std::vector<EtapeAttribution> etapes;
         for (const PersonneAttribution& r : personnes) {
-            if (!Avancer()) return compte_;
-            if (r.BaseEntiere.empty()) compte_.SansNom.push_back(r.Qui);
-            else if (entiers[r.BaseEntiere] > 1) compte_.Homonymes.push_back(r.Qui);
-            else if (Attribuer(r.Numero, r.BaseEntiere)) attribuees.insert(r.Numero);
+            EtapeAttribution e;
+            e.Individu = &r;
+            if (r.BaseEntiere.empty()) e.Quoi = EtapeAttribution::SansNom;
+            else if (entiers[r.BaseEntiere] > 1) e.Quoi = EtapeAttribution::Homonyme;
+            else {
+                e.Quoi = EtapeAttribution::Chercher;
+                e.Base = r.BaseEntiere;
+            }
+            etapes.push_back(std::move(e));
         }
-        if (!secondePasse) return compte_;
+        std::set<uint32_t> attribuees;
+        if (!Passe(etapes, &attribuees) || !secondePasse) return compte_;
 
         std::map<ClefNomCourtAttribution, int> courts;
         for (const PersonneAttribution& r : personnes) ++courts[Clef(r)];
+        etapes.clear();
         for (const PersonneAttribution& r : personnes) {
-            if (!Avancer()) return compte_;
+            EtapeAttribution e;
+            e.Individu = &r;
             // le même fichier que la première passe n'est pas cherché une seconde fois
-            if (attribuees.count(r.Numero) || r.BaseCourte.empty() || r.BaseCourte == r.BaseEntiere ||
-                entiers[r.BaseEntiere] > 1 || courts[Clef(r)] > 1)
-                continue;
-            Attribuer(r.Numero, r.BaseCourte);
+            if (!(attribuees.count(r.Numero) || r.BaseCourte.empty() || r.BaseCourte == r.BaseEntiere ||
+                  entiers[r.BaseEntiere] > 1 || courts[Clef(r)] > 1)) {
+                e.Quoi = EtapeAttribution::Chercher;
+                e.Base = r.BaseCourte;
+            }
+            etapes.push_back(std::move(e));
         }
+        Passe(etapes, nullptr);
         return compte_;
     }
 
@@ -151,36 +215,90 @@ private:
         return !compte_.Interrompu;
     }
 
-    // Le premier fichier présent parmi les extensions, lu et rangé ; vrai quand la photo est rangée.
-    bool Attribuer(uint32_t numero, const std::string& base) {
-        for (const char* extension : kExtensionsAttributionPhotos) {
-            const std::string nom = base + extension;
-            const std::string chemin = TPath::Combiner(p_.Dossier, nom);
-            if (!FichierExisteAttribution(chemin)) continue;
-            bool reduite = false;
-            const QByteArray jpeg = PhotoJPEGDuFichier(CheminSysteme(chemin), nullptr, &reduite);
-            if (jpeg.isEmpty()) {
-                compte_.Refuses.push_back(nom);
-                return false;
+    // Les étapes dans leur ordre, chacune après l'avancement de la jauge, comme une personne après
+    // l'autre. Le travail de fichier des étapes suivantes est lancé d'avance dans les fils ; ce qui
+    // touche les tables (préparer la place, placer la photo) et le compte rendu reste ici, dans
+    // l'ordre, de sorte que le résultat est celui d'un passage un à un. Sur une interruption, ce qui
+    // a été écrit d'avance à côté est effacé sans être placé. Faux quand la passe est interrompue.
+    bool Passe(const std::vector<EtapeAttribution>& etapes, std::set<uint32_t>* attribuees) {
+        std::deque<std::unique_ptr<EnCoursAttribution>> enCours;
+        size_t lance = 0;
+        // chaque travail lancé est attendu avant que son état ne disparaisse
+        struct AttenteAttribution {
+            std::deque<std::unique_ptr<EnCoursAttribution>>& enCours;
+            ~AttenteAttribution() {
+                for (auto& e : enCours) e->Fini.acquire();
             }
-            TFluxMemoire flux;
-            flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
-            const bool rangee = p_.Professeurs ? EcrirePhotoProfesseur(numero, flux) : EcrirePhotoEleve(numero, flux);
-            if (!rangee) {
-                compte_.Refuses.push_back(nom);
-                return false;
+        } attente{enCours};
+        for (size_t i = 0; i < etapes.size(); ++i) {
+            // les étapes à chercher, d'avance et dans l'ordre
+            for (; avance_ > 0 && lance < etapes.size() && enCours.size() < avance_; ++lance)
+                if (etapes[lance].Quoi == EtapeAttribution::Chercher) enCours.push_back(Lancer(etapes[lance]));
+            if (!Avancer()) return false;
+            const EtapeAttribution& e = etapes[i];
+            switch (e.Quoi) {
+            case EtapeAttribution::Passee: break;
+            case EtapeAttribution::SansNom: compte_.SansNom.push_back(e.Individu->Qui); break;
+            case EtapeAttribution::Homonyme: compte_.Homonymes.push_back(e.Individu->Qui); break;
+            case EtapeAttribution::Chercher: {
+                std::unique_ptr<EnCoursAttribution> travail;
+                if (avance_ > 0) {
+                    travail = std::move(enCours.front());
+                    enCours.pop_front();
+                    travail->Fini.acquire();
+                    if (travail->Erreur) std::rethrow_exception(travail->Erreur);
+                } else {
+                    travail = std::make_unique<EnCoursAttribution>();
+                    travail->Place = Preparer(e.Individu->Numero);
+                    travail->Issue = TravailFichierAttribution(p_.Dossier, e.Base, travail->Place);
+                }
+                if (Conclure(*travail) && attribuees) attribuees->insert(e.Individu->Numero);
+                break;
             }
-            ++compte_.Attribuees;
-            if (reduite) ++compte_.Reduites;
-            return true;
+            }
         }
-        return false;
+        return true;
+    }
+
+    TPhotoAPlacer Preparer(uint32_t numero) const {
+        return p_.Professeurs ? PreparerPhotoProfesseur(numero) : PreparerPhotoEleve(numero);
+    }
+
+    std::unique_ptr<EnCoursAttribution> Lancer(const EtapeAttribution& e) {
+        auto travail = std::make_unique<EnCoursAttribution>();
+        travail->Place = Preparer(e.Individu->Numero);
+        travail->Dossier = p_.Dossier;
+        travail->Base = e.Base;
+        EnCoursAttribution* t = travail.get();
+        fils_.start([t] {
+            try {
+                t->Issue = TravailFichierAttribution(t->Dossier, t->Base, t->Place);
+            } catch (...) {
+                t->Erreur = std::current_exception();
+            }
+            t->Fini.release();
+        });
+        return travail;
+    }
+
+    // Le fichier d'une personne rangé ou refusé ; vrai quand la photo est rangée.
+    bool Conclure(EnCoursAttribution& t) {
+        if (t.Issue.Nom.empty()) return false;
+        if (!t.Issue.ACote || !t.Place.Placer()) {
+            compte_.Refuses.push_back(t.Issue.Nom);
+            return false;
+        }
+        ++compte_.Attribuees;
+        if (t.Issue.Reduite) ++compte_.Reduites;
+        return true;
     }
 
     const ParametresPhotos& p_;
     const TAvancementPhotos& avancer_;
     CompteRenduPhotos compte_;
     uint32_t rang_ = 0, total_ = 0;
+    QThreadPool fils_;
+    size_t avance_ = 0;  // 0 : tout dans ce fil
 };
 
 std::vector<uint32_t> ElevesDUnEnsemblePhotos(bool groupes, uint32_t ensemble) {

@@ -37,6 +37,9 @@ struct ParametresPhotos {
     std::string Delimiteur = ".";
     std::string Dossier;       // 1252
     std::vector<uint32_t> Personnes;
+    // Les fils qui lisent, décodent et écrivent les fichiers de l'attribution : 0 autant que de
+    // processeurs, 1 un fichier après l'autre dans le fil appelant. Le résultat est le même.
+    int Fils = 0;
 };
 
 struct CompteRenduPhotos {

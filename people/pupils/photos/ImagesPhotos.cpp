@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace tvl {
 
@@ -17,7 +18,12 @@ namespace {
 // Le décodeur de Qt a sa propre limite d'allocation ; on la garde à 256 Mo au plus.
 constexpr int kLimiteAllocationMo = 256;
 
+// La limite est une variable globale de Qt : posée sous verrou avant tout lecteur d'image, pour que
+// des fils qui décodent en même temps ne l'écrivent pas pendant qu'un autre la lit.
+std::mutex gVerrouAllocationPhotos;
+
 void BornerAllocation() {
+    const std::lock_guard<std::mutex> verrou(gVerrouAllocationPhotos);
     const int limite = QImageReader::allocationLimit();
     if (limite == 0 || limite > kLimiteAllocationMo) QImageReader::setAllocationLimit(kLimiteAllocationMo);
 }
@@ -28,6 +34,7 @@ bool LireEnteteImage(const QByteArray& octets, QByteArray& format, QSize& taille
     format.clear();
     taille = QSize();
     if (octets.isEmpty()) return false;
+    BornerAllocation();
     QByteArray copie(octets);
     QBuffer tampon(&copie);
     if (!tampon.open(QIODevice::ReadOnly)) return false;

@@ -4,11 +4,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "basefile/EnteteBase.h"
 #include "controls/RegistreCoquille.h"
@@ -115,27 +119,37 @@ bool LirePhoto(Personne p, uint32_t numero, TFluxMemoire& flux, uint32_t command
     return true;
 }
 
-bool EcrirePhoto(Personne p, uint32_t numero, TFluxMemoire& flux, uint32_t commande) {
-    TCommandeEnCours c(commande);
+// Le dossier et le fichier de la photo de la personne ; faux quand le numéro ne désigne rien.
+bool PlaceStockagePhoto(Personne p, uint32_t numero, std::string& dossier, std::string& chemin) {
     TTableStockage* t = Table(p);
     if (!t) return false;
     TPositionSauvee position(t);
     if (numero == 0 || !StockageAllerAuRecord(t, numero)) return false;
-    const std::string dossier = Repertoire(p);
-    if (!TDirectory::Existe(dossier) && !TDirectory::Creer(dossier)) return false;
+    dossier = Repertoire(p);
+    chemin = FichierCourant(p);
+    return true;
+}
+
+bool EcrireToutStockagePhoto(int fd, const char* o, size_t n) {
+    while (n) {
+        const ssize_t k = ::write(fd, o, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        o += k;
+        n -= size_t(k);
+    }
+    return true;
+}
+
+bool EcrirePhoto(Personne p, uint32_t numero, TFluxMemoire& flux) {
+    TPhotoAPlacer place = p == Personne::Eleve ? PreparerPhotoEleve(numero) : PreparerPhotoProfesseur(numero);
+    if (!place.Preparee()) return false;
     const QByteArray octets = flux.EnOctets();
     if (!EstDonneeJPEG(octets)) {
         Tracer("Photo refusee : les donnees ne sont pas un JPEG complet");
         return false;
     }
-    // Écrite à côté puis renommée : un échec laisse l'ancienne photo entière.
-    QSaveFile f(QString::fromStdString(CheminSysteme(FichierCourant(p))));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return place.EcrireACote(octets) && place.Placer();
 }
 
 // La période du lot : l'année scolaire.
@@ -320,9 +334,73 @@ void AjouterPhotoEleveCourantAuLot(TFluxMemoire& flux) {
     flux.Ecrire(octets.constData(), size_t(octets.size()));
 }
 
-bool EcrirePhotoEleve(uint32_t eleve, TFluxMemoire& flux) { return EcrirePhoto(Personne::Eleve, eleve, flux, CM_ECRIRE_PHOTO_ELEVE); }
-bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux) {
-    return EcrirePhoto(Personne::Professeur, professeur, flux, CM_ECRIRE_PHOTO_PROF);
+bool EcrirePhotoEleve(uint32_t eleve, TFluxMemoire& flux) { return EcrirePhoto(Personne::Eleve, eleve, flux); }
+bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux) { return EcrirePhoto(Personne::Professeur, professeur, flux); }
+
+TPhotoAPlacer PreparerPhotoEleve(uint32_t eleve) {
+    TCommandeEnCours c(CM_ECRIRE_PHOTO_ELEVE);
+    TPhotoAPlacer r;
+    if (PlaceStockagePhoto(Personne::Eleve, eleve, r.dossier_, r.chemin_)) r.commande_ = CM_ECRIRE_PHOTO_ELEVE;
+    return r;
+}
+
+TPhotoAPlacer PreparerPhotoProfesseur(uint32_t professeur) {
+    TCommandeEnCours c(CM_ECRIRE_PHOTO_PROF);
+    TPhotoAPlacer r;
+    if (PlaceStockagePhoto(Personne::Professeur, professeur, r.dossier_, r.chemin_)) r.commande_ = CM_ECRIRE_PHOTO_PROF;
+    return r;
+}
+
+TPhotoAPlacer::~TPhotoAPlacer() { Abandonner(); }
+
+TPhotoAPlacer::TPhotoAPlacer(TPhotoAPlacer&& autre) noexcept
+    : dossier_(std::move(autre.dossier_)), chemin_(std::move(autre.chemin_)), aCote_(std::exchange(autre.aCote_, {})),
+      commande_(autre.commande_) {}
+
+TPhotoAPlacer& TPhotoAPlacer::operator=(TPhotoAPlacer&& autre) noexcept {
+    if (this != &autre) {
+        Abandonner();
+        dossier_ = std::move(autre.dossier_);
+        chemin_ = std::move(autre.chemin_);
+        aCote_ = std::exchange(autre.aCote_, {});
+        commande_ = autre.commande_;
+    }
+    return *this;
+}
+
+bool TPhotoAPlacer::EcrireACote(const QByteArray& jpeg) {
+    Abandonner();
+    if (chemin_.empty() || !EstDonneeJPEG(jpeg)) return false;
+    if (!TDirectory::Existe(dossier_) && !TDirectory::Creer(dossier_)) return false;
+    // un nom libre à côté : deux écritures de la même photo en cours n'écrivent pas le même fichier
+    int fd = -1;
+    std::string nom;
+    for (int i = 0; i < 100 && fd < 0; ++i) {
+        nom = chemin_ + ".tmp" + (i ? std::to_string(i) : std::string());
+        fd = ::open(CheminSysteme(nom).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    aCote_ = nom;
+    // poussée sur le disque avant le renommage : après une coupure, la photo est l'ancienne ou la nouvelle, entière
+    bool ok = EcrireToutStockagePhoto(fd, jpeg.constData(), size_t(jpeg.size())) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) Abandonner();
+    return ok;
+}
+
+bool TPhotoAPlacer::Placer() {
+    if (aCote_.empty()) return false;
+    TCommandeEnCours c(commande_);
+    const bool ok = ::rename(CheminSysteme(aCote_).c_str(), CheminSysteme(chemin_).c_str()) == 0;
+    if (ok) aCote_.clear();
+    else Abandonner();
+    return ok;
+}
+
+void TPhotoAPlacer::Abandonner() {
+    if (!aCote_.empty()) ::unlink(CheminSysteme(aCote_).c_str());
+    aCote_.clear();
 }
 
 QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image, bool* reduite) {

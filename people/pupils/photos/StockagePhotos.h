@@ -92,6 +92,38 @@ void AjouterPhotoEleveCourantAuLot(TFluxMemoire& flux);
 // être créé ou que le flux ne tient pas un JPEG complet.
 bool EcrirePhotoEleve(uint32_t eleve, TFluxMemoire& flux);
 bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux);
+// Une photo rangée en trois temps, pour que lire, décoder et écrire se fassent hors du fil
+// principal : PreparerPhotoEleve (fil principal) lit l'enregistrement et fixe la place ; EcrireACote
+// (n'importe quel fil : rien des tables) écrit le JPEG complet à côté de la photo, dossier créé, et
+// le pousse sur le disque ; Placer (fil principal) le renomme en photo de la personne. Jusque-là
+// l'ancienne photo reste entière ; ce qui a été écrit à côté sans être placé est effacé avec l'objet.
+class TPhotoAPlacer {
+public:
+    TPhotoAPlacer() = default;
+    ~TPhotoAPlacer();
+    TPhotoAPlacer(TPhotoAPlacer&& autre) noexcept;
+    TPhotoAPlacer& operator=(TPhotoAPlacer&& autre) noexcept;
+    TPhotoAPlacer(const TPhotoAPlacer&) = delete;
+    TPhotoAPlacer& operator=(const TPhotoAPlacer&) = delete;
+
+    // Faux quand la personne n'existait pas.
+    bool Preparee() const { return !chemin_.empty(); }
+    // Faux, sans rien laisser, quand les octets ne sont pas un JPEG complet, que le dossier ne peut
+    // être créé ou que le fichier ne peut être écrit entier.
+    bool EcrireACote(const QByteArray& jpeg);
+    // Faux, l'ancienne photo intacte et rien laissé à côté, quand le renommage échoue.
+    bool Placer();
+    // Efface ce qui a été écrit à côté.
+    void Abandonner();
+
+private:
+    friend TPhotoAPlacer PreparerPhotoEleve(uint32_t eleve);
+    friend TPhotoAPlacer PreparerPhotoProfesseur(uint32_t professeur);
+    std::string dossier_, chemin_, aCote_;
+    uint32_t commande_ = 0;
+};
+TPhotoAPlacer PreparerPhotoEleve(uint32_t eleve);
+TPhotoAPlacer PreparerPhotoProfesseur(uint32_t professeur);
 // Réduit l'image du JPEG (10 % de moins à chaque passe, les passes se composant) jusqu'à ce que
 // son JPEG, réencodé, tienne en 300000 octets ; des données qui y tiennent restent telles quelles.
 // Les réductions s'arrêtent à la passe de 10 %. Faux quand les données ne sont pas une image.
