@@ -338,13 +338,25 @@ TFicheImpResultatSuiviAnTableau::TFicheImpResultatSuiviAnTableau(DemandeImpSuivi
     OuverteImpSuivi = this;
 }
 
+TFicheImpResultatSuiviAnTableau::TFicheImpResultatSuiviAnTableau(QWidget* owner, uint8_t mode, std::function<DemandeImpSuiviPluriannuel()> lot)
+    : TFicheImpResultatSuiviAnTableau(lot ? lot() : DemandeImpSuiviPluriannuel{}, owner) {
+    // le lot a ses propres élèves : la fiche ne refuse rien à sa construction
+    Erreur.clear();
+    Demande.Type = kSuiviPluriEleve;
+    lot_ = std::move(lot);
+    QRVCLImprimante1->DefinirModeImpression(mode);
+    QRVCLReport1.ModeImpression = mode;
+    RessourceSelectionLot = true;
+}
+
 TFicheImpResultatSuiviAnTableau::~TFicheImpResultatSuiviAnTableau() {
     if (OuverteImpSuivi == this) OuverteImpSuivi = nullptr;
 }
 
 void TFicheImpResultatSuiviAnTableau::FormShow() {
     const GenreImpSuivi& g = GenreImpSuiviDe(Type());
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 494, 400, TraduireCle(g.Fenetre));
+    // le panneau intégré du lot n'a pas les boutons du bas
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 494, QRVCLReport1.ModeImpression == 1 ? 275 : 400, TraduireCle(g.Fenetre));
     ChargerPanneauImpression(*QRVCLImprimante1, g.Cle);
     TQRVCLImprimante& p = *QRVCLImprimante1;
     p.DefinirNombreSelection(int32_t(Demande.Choisies.size()), true);
@@ -382,22 +394,49 @@ uint32_t TFicheImpResultatSuiviAnTableau::Colonnes() const {
 }
 
 std::vector<RessourceImpSuivi> TFicheImpResultatSuiviAnTableau::Ressources() const {
+    if (EleveLot) return {{EleveLot, false}};
     return RessourceCochee(*QRVCLImprimante1) == TRessourceImpression::Selection ? Demande.Choisies : Demande.Toutes;
+}
+
+bool TFicheImpResultatSuiviAnTableau::ImprimerSuiviPluriannuel(uint32_t bouton, uint32_t eleve) {
+    EleveLot = eleve;
+    if (lot_) {
+        Demande = lot_();
+        Demande.Type = kSuiviPluriEleve;
+    }
+    const uint8_t mode = QRVCLReport1.ModeImpression;
+    if (mode != 0) {
+        // la fiche cachée n'a jamais été montrée : ses options, puis le choix du lot
+        if (mode == 2) ChargerPanneauImpression(*QRVCLImprimante1, GenreImpSuiviDe(Type()).Cle);
+        QRVCLImprimante1->CocherRessourceSelection(RessourceSelectionLot);
+        QRVCLImprimante1->CocherRessourceExtraction(!RessourceSelectionLot);
+    }
+    if (bouton == 3) {
+        Close();
+        return false;
+    }
+    return Imprimer(bouton == 1);
 }
 
 bool TFicheImpResultatSuiviAnTableau::Imprimer(bool apercu) {
     DernierPassage = {};
     DernierPlan = {};
     const char* espace = "EcnImpCourriersEnvoyesEspaceImpressionInsuffisant";
-    // sans ressource ni colonne d'année, le message d'une page trop petite, rien d'imprimé
+    // sans ressource ni colonne d'année, le message d'une page trop petite, rien d'imprimé ; il est
+    // demandé même en lot silencieux
     if (Ressources().empty() || Colonnes() == 0) {
-        if (QRVCLReport1.ModeImpression != 2)
-            AfficherMessage(true, TraduireCle(espace), TraduireCle("TvlRepImpressionImpressionImpossible"), gmInformation, mbOK);
+        AfficherMessage(true, TraduireCle(espace), TraduireCle("TvlRepImpressionImpressionImpossible"), gmInformation, mbOK);
         return false;
     }
     couleurRegroupement_ = CouleurAlternanceLignes(true, Configuration.CouleurAlternance);
     PassageImpression p;
     p.TitreDocument = "Tavelin - " + TraduireCle("EcnResultatSuiviPluriAnnuel");
+    if (EleveLot) {
+        std::string nom;
+        LireNomPrenomEleve(EleveLot, nom);
+        p.TitreDocument += " - " + nom;
+        p.SansPatience = true;
+    }
     p.LignesFixes = 0;
     // l'en-tête de quatre lignes et un bloc de trois
     p.LignesParPageMin = 7;
@@ -405,7 +444,8 @@ bool TFicheImpResultatSuiviAnTableau::Imprimer(bool apercu) {
     DernierPassage = LancerPassageImpression(*this, QRVCLReport1, apercu, lignes_, p);
     DernierPlan = plan_;
     plan_ = {};
-    return DernierPassage.Imprime;
+    // le lot compte le document dont les pages ont été préparées
+    return DernierPassage.Pages > 0;
 }
 
 void TFicheImpResultatSuiviAnTableau::Remplir(uint32_t lignesParPage) {
@@ -532,8 +572,9 @@ void TFicheImpResultatSuiviAnTableau::Peindre(int colonne, TQRVCLBande& b, int32
         if (eleve) {
             b.DessinerCellule(c, region(indexBande, indexBande, 1), t, milieu, kTousBordsImpSuivi, couleurAnnee, fsBold, clBlack, true);
         } else {
+            // sur les trois lignes du bloc ; la seconde ligne peint la troisième par-dessus
             const uint32_t fond = Type() == kSuiviPluriClasseOuNiveau ? kBlancImpSuivi : groupe;
-            b.DessinerCellule(c, region(indexBande, indexBande, 2), t, milieu, kHautImpSuivi, fond, fsBold, clBlack, true);
+            b.DessinerCellule(c, region(indexBande, indexBande, 3), t, milieu, kHautImpSuivi, fond, fsBold, clBlack, true);
         }
         return;
     case kImpSuiviMatiere: // kImpSuiviSeconde

@@ -9,6 +9,7 @@
 // l'impression : celui de l'écran n'est ni touché ni rafraîchi.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,13 +106,22 @@ SuiviImp CalculerSuiviImp(ContexteSuiviPluriannuel& contexte, uint8_t type, cons
 class TFicheImpResultatSuiviAnTableau : public vcl::TForm {
 public:
     TFicheImpResultatSuiviAnTableau(DemandeImpSuiviPluriannuel demande, QWidget* owner = nullptr);
+    // La construction du lot des documents d'un élève (élèves seulement) : la fiche cachée, le mode
+    // de son panneau (1 intégré, 2 silencieux) ; `lot` donne les élèves à chaque passage.
+    TFicheImpResultatSuiviAnTableau(QWidget* owner, uint8_t mode, std::function<DemandeImpSuiviPluriannuel()> lot);
     ~TFicheImpResultatSuiviAnTableau() override;
 
     TQRVCLImprimante* QRVCLImprimante1 = nullptr;
     TQRVCLReport QRVCLReport1;
     std::string Erreur;
-    const DemandeImpSuiviPluriannuel Demande;
+    DemandeImpSuiviPluriannuel Demande;
     uint8_t Type() const { return Demande.Type; }
+    // Le lot : l'élève imprimé seul (0 : ceux du panneau), et « Sélection » plutôt que l'extraction.
+    uint32_t EleveLot = 0;
+    bool RessourceSelectionLot = true;
+    // Bouton 1 aperçu, 2 impression, 3 fermeture ; un élève seul ou 0. Vrai quand les pages ont été
+    // préparées.
+    bool ImprimerSuiviPluriannuel(uint32_t bouton, uint32_t eleve);
 
     void FormShow();
     void FormClose();
@@ -135,6 +145,7 @@ private:
     PlanImpSuivi plan_;
     uint32_t parPage_ = 1;
     uint32_t couleurRegroupement_ = 0x00FFFFFF;
+    std::function<DemandeImpSuiviPluriannuel()> lot_;
 };
 
 // La commande d'impression du suivi : la fiche du genre de l'écran, sous le droit d'imprimer.

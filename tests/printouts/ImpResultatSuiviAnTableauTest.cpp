@@ -28,6 +28,8 @@
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "printouts/documents/EcnImpDocumentsEleve.h"
+#include "printouts/sheets/EcnImpRessourceClasseIdent.h"
 #include "printouts/results/EcnImpResultatSuiviAnTableau.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/notes/TvlHistorique.h"
@@ -431,6 +433,32 @@ TEST_F(ImpSuiviAnTableau, UnCasParGenre) {
         for (const std::string& t : c.Textes) EXPECT_NE(page.find(t), std::string::npos) << "'" << t << "'\n" << page;
     }
     Png("suivi-pluriannuel-professeur-secretaire", 1);
+}
+
+// The per-pupil documents batch builds the pupil table hidden and prints one pupil at a time,
+// silently: that pupil alone, titled with his name; without a pupil, the batch's chosen ones.
+TEST_F(ImpSuiviAnTableau, LotDesDocumentsUnEleveALaFois) {
+    const DocumentEleve& document = DocumentsEleve()[size_t(RangDocumentEleve(kDocSuiviPluriannuel))];
+    ASSERT_TRUE(document.Creer) << "the batch offers the document";
+    std::unique_ptr<TDocumentLot> lot = document.Creer(nullptr, [this] {
+        DemandeFicheEleve d;
+        d.DeQuelEcran = DemandeFicheEleve::Classes;
+        d.Selection = {B, A};
+        d.Extraction = {A, B, C};
+        return d;
+    });
+    lot->DefinirMode(2);
+    lot->DefinirSelection(true);
+    EXPECT_TRUE(lot->Imprimer(2, B));
+    ASSERT_EQ(Pages(), 1);
+    EXPECT_NE(Page(1).find(Nom(B)), std::string::npos) << Page(1);
+    EXPECT_EQ(Page(1).find(NoteEnTexte(EmN(15), true, false)), std::string::npos) << "A's maths is not there";
+    std::remove(Pdf().c_str());
+    EXPECT_TRUE(lot->Imprimer(2, 0));
+    ASSERT_EQ(Pages(), 2);
+    EXPECT_NE(Page(1).find(Nom(B)), std::string::npos) << "the batch's order";
+    EXPECT_NE(Page(2).find(Nom(A)), std::string::npos);
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
 }
 
 } // namespace
