@@ -65,13 +65,6 @@ std::string TexteNoteImpSuivi(TNote n) {
     return NoteEnTexte(n, true, false);
 }
 
-// La note d'un texte du graphe : -1 sans note, 0 pour une note spéciale.
-double ValeurGrapheImpSuivi(const std::string& texte) {
-    const TNote n = TexteEnNote(texte);
-    if (texte.empty() || n == kNoteSansValeur || n == kNoteSansValeurEncore) return -1;
-    return std::max(0.0, NoteSigneeEnReel(n));
-}
-
 std::string NomMetaImpSuivi(uint32_t meta) {
     const auto m = LireEnregistrement<MetaMatiere>(meta);
     return m ? m->Nom.Texte() : std::string();
@@ -84,6 +77,12 @@ std::string NomClasseImpSuivi(uint32_t classe) {
 }
 
 } // namespace
+
+double ValeurGrapheImpSuivi(const std::string& texte) {
+    const TNote n = TexteEnNote(texte);
+    if (texte.empty() || n == kNoteSansValeur || n == kNoteSansValeurEncore) return -1;
+    return NoteEstNumerique(n) ? std::max(0.0, NoteSigneeEnReel(n)) : 0.0;
+}
 
 uint32_t ColonnesAnneesImpSuivi(double p) {
     if (p <= kLargeurLibelleImpSuivi) return 0;

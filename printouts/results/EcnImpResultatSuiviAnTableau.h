@@ -75,6 +75,10 @@ struct PlanImpSuivi {
 // 250 chacune ; 0 en dessous de 675.
 uint32_t ColonnesAnneesImpSuivi(double largeurUtile);
 
+// La hauteur d'une barre du graphe pour le texte d'une note : -1 sans note (pas de barre), 0 pour une
+// note spéciale (une barre à plat), sinon la note.
+double ValeurGrapheImpSuivi(const std::string& texte);
+
 // Les lignes d'un passage pour R lignes par page et A colonnes d'année, un genre du suivi.
 class ConstructionImpSuiviPluriannuel {
 public:

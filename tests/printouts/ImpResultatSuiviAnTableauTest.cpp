@@ -32,6 +32,7 @@
 #include "printouts/sheets/EcnImpRessourceClasseIdent.h"
 #include "printouts/results/EcnImpResultatSuiviAnTableau.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "tables/notes/TvlHistorique.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlNiveau.h"
@@ -155,6 +156,26 @@ TEST(ImpResultatSuiviAnTableauPlan, LignesDesAutresGenres) {
     EXPECT_EQ(ColonnesAnneesImpSuivi(1900), 5u);
 }
 
+// The bars read back the printed texts: none for an empty mark, flat for a special mark ("Abs"...),
+// else the mark.
+TEST(ImpResultatSuiviAnTableauPlan, HauteurDesBarres) {
+    struct Cas {
+        std::string Texte;
+        double Valeur;
+    };
+    const Cas cas[] = {
+        {"", -1},
+        {NoteEnTexte(EmN(12, 50), true, false), 12.5},
+        {NoteEnTexte(EmN(0), true, false), 0},
+        {NoteEnTexte(kNoteAbsent, true, false), 0},
+        {NoteEnTexte(kNoteDispense, true, false), 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("'" + c.Texte + "'");
+        EXPECT_DOUBLE_EQ(ValeurGrapheImpSuivi(c.Texte), c.Valeur);
+    }
+}
+
 // ---- Printed ---------------------------------------------------------------------------------
 
 constexpr const char* kClesImpSuivi[] = {"impResultatSuiviAnTableau", "impResultatSuiviAnTableauClasse", "impResultatSuiviAnTableauProf",
@@ -169,7 +190,7 @@ protected:
     ParametresHistorique reglages;
     DemandeImpSuiviPluriannuel demande;
     PlanImpSuivi plan; // the last print's
-    uint32_t niveau3 = 0, niveau4 = 0, niveau5 = 0, c4A = 0, c5A = 0;
+    uint32_t niveau3 = 0, niveau4 = 0, niveau5 = 0, c4A = 0, c4B = 0, c5A = 0;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
@@ -181,13 +202,15 @@ protected:
             ASSERT_TRUE(ModifierNiveauClasse(niveau3));
         }
         c4A = ClasseHistorique("4A", niveau4);
+        c4B = ClasseHistorique("4B", niveau4);
         c5A = ClasseHistorique("5A", niveau5);
-        // A: 5A in 2023, 4A in 2024; B: 4A in 2024
+        // A: 5A in 2023, 4A in 2024; B: 4A in 2024; C: 4B in 2024
         Ligne(2023, A, metaFR, p1, c5A, niveau5, EmN(12), EmN(11));
         Ligne(2023, A, metaMA, p1, c5A, niveau5, EmN(14), EmN(10));
         Ligne(2024, A, metaFR, p1, c4A, niveau4, EmN(13), EmN(12));
         Ligne(2024, A, metaMA, p2, c4A, niveau4, EmN(15), EmN(9));
         Ligne(2024, B, metaFR, p1, c4A, niveau4, EmN(10), EmN(12));
+        Ligne(2024, C, metaFR, p1, c4B, niveau4, EmN(9), EmN(11));
         ASSERT_EQ(HistoriquesCompterAnnees(), 2u);
         AdministrationEcrans.ParametresAffichageHistorique = [this] { return reglages; };
         demande.Affiche = true;
@@ -415,9 +438,11 @@ TEST_F(ImpSuiviAnTableau, UnCasParGenre) {
          {Utf8(TraduireCle("TvlConstClasse")) + " : 4A", "M0", "M1", premier}},
         {"level 4EME", kSuiviPluriClasseOuNiveau, {{niveau4, true}}, 1, {Utf8(TraduireCle("TvlConstNiveau")) + " : 4EME", "M0"}},
         {"reference subject M0: its levels, then their classes", kSuiviPluriMatiere, {{metaFR, false}}, 1,
-         {Utf8(TraduireCle("TvlConstMatiere")) + " : M0", "4EME", "4A", "5A", premier}},
-        {"teacher P1: his subjects, then their levels, with the classes counted", kSuiviPluriProfesseur, {{p1, false}}, 1,
-         {"PREMIER", "M0", "4EME", "1 " + Utf8(TraduireCle("TvlClasse"))}},
+         {Utf8(TraduireCle("TvlConstMatiere")) + " : M0", "4EME", "4A", "4B", "5A", premier}},
+        {"teacher P1: his subjects, then their levels, with the classes counted (4A and 4B in 2024, 5A in 2023)", kSuiviPluriProfesseur,
+         {{p1, false}}, 1,
+         {"PREMIER", "M0", "4EME", "2 " + Utf8(TraduireCle("TvlClasses")), "1 " + Utf8(TraduireCle("TvlClasse")),
+          NoteEnTexte(MoyenneSuiviPluriannuel({EmN(13), EmN(10), EmN(9)}), true, false)}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -459,6 +484,30 @@ TEST_F(ImpSuiviAnTableau, LotDesDocumentsUnEleveALaFois) {
     EXPECT_NE(Page(1).find(Nom(B)), std::string::npos) << "the batch's order";
     EXPECT_NE(Page(2).find(Nom(A)), std::string::npos);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+}
+
+// The print command answers while the follow-up screen says it is shown, and opens the table of the
+// screen's kind; once the screen is gone it does not answer.
+TEST_F(ImpSuiviAnTableau, LaCommandeDImpressionSuitLEcran) {
+    demande.Type = kSuiviPluriMatiere;
+    demande.Choisies = {{metaFR, false}};
+    demande.Toutes = demande.Choisies;
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    uint8_t type = 99;
+    QTimer::singleShot(0, [&type] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpResultatSuiviAnTableau*>(w); f && f->isVisible()) {
+                type = f->Type();
+                EXPECT_FALSE(f->QRVCLImprimante1->RadioExtraction->isVisible()) << "other kinds: the chosen ones or all";
+                f->Close();
+            }
+    });
+    EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
+    EXPECT_EQ(type, kSuiviPluriMatiere);
+    demande.Affiche = false;
+    EXPECT_FALSE(LancerImpResultatSuiviAnTableau(true));
+    InscrireDemandeImpSuiviPluriannuel(nullptr);
+    EXPECT_FALSE(LancerImpResultatSuiviAnTableau(true));
 }
 
 } // namespace
