@@ -266,7 +266,10 @@ TFicheAffichageNoteHistorique::TFicheAffichageNoteHistorique(QWidget* owner) : v
     ListeHistorique->OnVyxHint = [this](vcl::TObject*, int col, int row) { return BulleCellule(col, row); };
     ListeHistoriqueGenerale->OnVyxHint = [this](vcl::TObject*, int col, int) { return BulleGenerale(col); };
     ListeGrapheHistorique->SetScrollBars(TScrollStyle::ssNone);
-    ListeHistorique->OnTopLeftChanged = [this](vcl::TObject*) { ListeGrapheHistorique->EcrirePremiereLigneVisible(ListeHistorique->TopRow()); };
+    ListeHistorique->OnTopLeftChanged = [this](vcl::TObject*) {
+        ListeGrapheHistorique->EcrirePremiereLigneVisible(ListeHistorique->TopRow());
+        ListeHistoriqueGenerale->EcrirePremiereColVisible(ListeHistorique->LeftCol());
+    };
 }
 
 TFicheAffichageNoteHistorique::~TFicheAffichageNoteHistorique() {
@@ -476,9 +479,8 @@ void TFicheAffichageNoteHistorique::ComboTypeSuiviChange() {
 }
 
 void TFicheAffichageNoteHistorique::BtnParametresClick() {
-    if (!BtnParametres->Enabled()) return;
-    OuvrirParametresHistorique();
-    ActualiserAffichageNoteHistorique(true);
+    // the dialog refreshes the follow-up as it closes
+    if (BtnParametres->Enabled()) OuvrirParametresHistorique();
 }
 
 // ---------------------------------------------------------------- open, close, refresh
@@ -604,18 +606,24 @@ void DimensionnerAffichageNoteHistorique() {
     TVyxStringList* t = f->ListeHistorique;
     const int ligne = t->DefaultRowHeight(), trait = t->ListLineWidth();
     const int hauteurGenerale = 2 * ligne + 6;
-    const int voulue = t->RowCount() * (ligne + trait) + 5;
+    const bool graphes = f->PanelGraphe->isVisible();
+    const int barre = t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int place = std::max(0, largeur - (graphes ? 160 : 0));
+    // years that do not fit beside the graphs are reached by scrolling, the general row following
+    const bool coupee = t->CalculerLargeurTotale() + 4 > place;
+    t->SetScrollBars(graphes ? (coupee ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone) : (coupee ? TScrollStyle::ssBoth : TScrollStyle::ssVertical));
+    const int voulue = t->RowCount() * (ligne + trait) + 5 + (coupee ? barre : 0);
     const int hauteurTable = std::max(0, std::min(voulue, zone - hauteurGenerale - 17));
     const bool defile = voulue > hauteurTable;
-    const int largeurTable = std::min(t->CalculerLargeurTotale() + 4 + (defile && !f->PanelGraphe->isVisible() ? t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0),
-                                      std::max(0, largeur - (f->PanelGraphe->isVisible() ? 160 : 0)));
+    const int largeurTable = std::min(t->CalculerLargeurTotale() + 4 + (defile && !graphes ? barre : 0), place);
     t->SetBounds(0, 0, largeurTable, hauteurTable);
     f->ListeHistoriqueGenerale->SetBounds(0, hauteurTable + 2, largeurTable, hauteurGenerale);
     const int largeurGraphe = 155 + (defile ? t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
     f->PanelGraphe->SetBounds(largeurTable + 4, 0, largeurGraphe, hauteurTable + 2 + hauteurGenerale);
-    f->ListeGrapheHistorique->SetBounds(0, 0, 155, hauteurTable);
+    f->ListeGrapheHistorique->SetBounds(0, 0, 155, std::max(0, hauteurTable - (coupee ? barre : 0)));
     f->ListeGrapheHistoriqueGenerale->SetBounds(0, hauteurTable + 2, 153, hauteurGenerale);
     f->ListeGrapheHistorique->EcrirePremiereLigneVisible(t->TopRow());
+    f->ListeHistoriqueGenerale->EcrirePremiereColVisible(t->LeftCol());
 }
 
 void InitialiserAffichageNoteHistorique() {

@@ -3,14 +3,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QObject>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
-#include "dialogs/ElevesPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -87,8 +88,8 @@ uint32_t EleveParamHisto() {
         const std::set<uint32_t>& anciens = AnciensElevesSelectionnes();
         return anciens.empty() ? 0 : *anciens.begin();
     }
-    const std::vector<uint32_t>& eleves = ElevesCourants();
-    return eleves.empty() ? 0 : eleves.front();
+    // the pupils' selection the follow-up reads, in the pupils tab as in the results tab
+    return SelectionRessources[kVueRessourceEleves].Premier();
 }
 
 TFicheParamHisto::TFicheParamHisto(QWidget* owner) : TForm(owner), Genre(TypeSuiviHistorique) {
@@ -240,7 +241,15 @@ void TFicheParamHisto::ComboAnneesChange(int index) {
     if (enCreation_ || index < 0) return;
     ParametresHistorique p = AdministrationEcrans.ParametresAffichageHistorique();
     NombreDuGenreParamHisto(p, Genre) = ComboAnnees->count() - index + 1;
-    AdministrationEcrans.ModifierParametresAffichageHistorique(p);
+    if (!AdministrationEcrans.ModifierParametresAffichageHistorique(p)) {
+        // refused (a consultation access): the combo shows the count the base keeps
+        ParametresHistorique lus = AdministrationEcrans.ParametresAffichageHistorique();
+        int32_t nombre = NombreDuGenreParamHisto(lus, Genre);
+        if (nombre <= 0) nombre = NombreAnneesHistorique + 1;
+        QSignalBlocker bloque(ComboAnnees);
+        ComboAnnees->setCurrentIndex(std::clamp(NombreAnneesHistorique - nombre + 1, 0, ComboAnnees->count() - 1));
+        return;
+    }
     if (GenreEleveParamHisto(Genre)) {
         CollecterAnneesParamHisto();
         ConstruireMatieresParamHisto();
@@ -255,7 +264,13 @@ void TFicheParamHisto::CaseClic(TCheckBox* c) {
     else if (c == CheckBoxDerniereAnnee) p.DerniereAnneeSeule = !p.DerniereAnneeSeule;
     else if (c == CheckBoxNomsProfesseurs) p.NomsProfesseurs = !p.NomsProfesseurs;
     else if (c == CheckBoxNombreClasses) p.NombreClasses = !p.NombreClasses;
-    AdministrationEcrans.ModifierParametresAffichageHistorique(p);
+    if (AdministrationEcrans.ModifierParametresAffichageHistorique(p)) return;
+    // refused (a consultation access): the box shows what the base keeps
+    const ParametresHistorique lus = AdministrationEcrans.ParametresAffichageHistorique();
+    c->SetChecked(c == CheckBoxSansGraphes     ? lus.SansGraphes
+                  : c == CheckBoxDerniereAnnee ? lus.DerniereAnneeSeule
+                  : c == CheckBoxNomsProfesseurs ? lus.NomsProfesseurs
+                                                 : lus.NombreClasses);
 }
 
 void TFicheParamHisto::BtnFermerClick() { SetModalResult(mrOk); }

@@ -63,8 +63,8 @@ private:
 
 extern TFicheParamHisto* FicheParamHisto;
 
-// The pupil whom the pupil kinds' dialog reads: the first of the main window's current pupils, or
-// for former pupils the first one selected; 0 none.
+// The pupil whom the pupil kinds' dialog reads, the one the follow-up follows: the first of the
+// pupils' selection, or for former pupils the first one selected; 0 none.
 uint32_t EleveParamHisto();
 
 void InitialiserParamAffichageHisto();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tables/UniteTable.h"
+#include "tables/notes/TvlAffNoteHistorique.h"
 #include "tables/notes/TvlHistorique.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -54,7 +55,8 @@ bool EleveHistoriqueParamHisto(uint32_t eleve) {
 
 } // namespace
 
-int32_t AnneeCouranteHistorique() { return AnneeDeDate(OrigineGrille()); }
+// the year the archiving stamps and the follow-up shows as the current one
+int32_t AnneeCouranteHistorique() { return int32_t(SuiviPluriannuelAnneeCourante()); }
 
 std::vector<int32_t> AnneesParamHisto(uint32_t eleve, int32_t nombre) {
     CollecteParamHisto c;

@@ -8,7 +8,8 @@
 
 namespace tvl {
 
-// The calendar year of the week grid's origin: the year the base holds.
+// The calendar year the base's school year starts in: the year the base holds, as the follow-up
+// and the archiving count it.
 int32_t AnneeCouranteHistorique();
 
 // The years of the pupil's group records, with the current year unless he is kept only by the

@@ -25,6 +25,7 @@
 #include "marks/ConnexionNotes.h"
 #include "ScenarioEssai.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "dialogs/ElevesPanel.h"
 #include "results/history/EcnParamAffichageHisto.h"
@@ -40,6 +41,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ModeAcces.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -82,7 +84,8 @@ protected:
             return true;
         });
         ASSERT_NE(eleve_, 0u) << "a pupil of the demonstration base with services";
-        ElevesCourants() = {eleve_};
+        // the pupil the follow-up follows: the one selected
+        SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleve_});
     }
 
     // A group record of that year and reference subject for the pupil.
@@ -261,6 +264,29 @@ TEST_F(ParamAffichageHistoDemo, LesAnciensElevesPartagentLeNombreDesEleves) {
     EXPECT_EQ(AdministrationEcrans.ParametresAffichageHistorique().AnneesClasses, 3);
 }
 
+// A user of a consultation group made on the users screen: the base keeps its parameters, and the
+// boxes he clicks and the years he picks go back to what it keeps.
+TEST_F(ParamAffichageHistoDemo, EnConsultationLeDialogueMontreCeQueLaBaseGarde) {
+    static constexpr ::essai::CompteEssai kLecteurHisto{"LH", "LECTURE"};
+    const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kLecteurHisto, "Lecteur de l'historique", "Lecture de l'historique", {}, {}, true}}));
+    connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion_->Connecter(kLecteurHisto, [] { return ConnecterEtChoisirModeAcces({}); }));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    ASSERT_EQ(ModeAcces, kAccesConsultation);
+    const ParametresHistorique avant = AdministrationEcrans.ParametresAffichageHistorique();
+    TypeSuiviHistorique = kSuiviClasseOuNiveau;
+    AvecDialogue([&](TFicheParamHisto& d) {
+        ASSERT_TRUE(d.CheckBoxNomsProfesseurs->isVisible());
+        EXPECT_EQ(d.CheckBoxNomsProfesseurs->Checked(), avant.NomsProfesseurs);
+        QTest::mouseClick(d.CheckBoxNomsProfesseurs, Qt::LeftButton, {}, QPoint(6, d.CheckBoxNomsProfesseurs->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(AdministrationEcrans.ParametresAffichageHistorique().NomsProfesseurs, avant.NomsProfesseurs) << "refused";
+        EXPECT_EQ(d.CheckBoxNomsProfesseurs->Checked(), avant.NomsProfesseurs) << "the box shows what the base keeps";
+        ASSERT_NO_FATAL_FAILURE(Photographier(&d, "ParamAffichageHisto-consultation.png"));
+    });
+}
+
 // The panels of each kind, with the history's years and without: the years, repeated-level and
 // graphs options need a history year; the height is the visible panels' and the button's, plus 45.
 TEST_F(ParamAffichageHistoDemo, LesPanneauxDeChaqueGenre) {
@@ -357,7 +383,7 @@ TEST_F(ParamAffichageHistoDemo, UnProfesseurConnecteNeVoitQueSesMatieres) {
         ++actualisations_;
         if (suivant) suivant();
     };
-    ElevesCourants() = {eleve_};
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleve_});
     TypeSuiviHistorique = kSuiviEleve;
     AvecDialogue([&](TFicheParamHisto& d) {
         std::set<uint32_t> vues;
