@@ -6,6 +6,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "foundation/DateHeure.h"
@@ -68,11 +69,15 @@ TFicheListeAnciensEleves::TFicheListeAnciensEleves(QWidget* owner) : vcl::TForm(
         p->SetBevelOuter(TBevelCut::bvNone);
         return p;
     };
+    // the title band in the colour of the current view, the counter and the title on it
+    const vcl::TColor couleurTitre = vcl::TColor(CouleurOngletCourant());
     PanelTitreAnciensEleves = panneau(this, "PanelTitreAnciensEleves");
-    PanelTitreAnciensEleves->SetColor(vcl::TColor(0x0033CC00));
+    PanelTitreAnciensEleves->SetColor(couleurTitre);
     TitreSelectionListeAnciensEleves = panneau(PanelTitreAnciensEleves, "TitreSelectionListeAnciensEleves");
+    TitreSelectionListeAnciensEleves->SetColor(couleurTitre);
     TitreSelectionListeAnciensEleves->SetCaption("0");
     TitreListeAnciensEleves = panneau(PanelTitreAnciensEleves, "TitreListeAnciensEleves");
+    TitreListeAnciensEleves->SetColor(couleurTitre);
     LabelAnciensEleves = vcl::Child<vcl::TLabel>(TitreListeAnciensEleves, "LabelAnciensEleves");
     LabelAnciensEleves->SetCaption(TraduireCle("EcnAnciensElevesAnciensEleves"));
     QFont gras = LabelAnciensEleves->font();

@@ -180,6 +180,8 @@ TEST_F(PageHistoriqueBoutonsDemo, AnciensElevesChoisisDansLeSuivi) {
     ASSERT_TRUE(l->PanelFenetreAnciensEleves->isVisible());
     ASSERT_EQ(l->Lignes.size(), 2u);
     EXPECT_FALSE(l->BoutonReintegration->isEnabled());
+    for (TVyxPanel* t : {l->PanelTitreAnciensEleves, l->TitreSelectionListeAnciensEleves, l->TitreListeAnciensEleves})
+        EXPECT_EQ(uint32_t(t->Color()), CouleurOngletCourant()) << t->objectName().toStdString() << ": the title band in the view's colour";
 
     vcl::TRect r;
     l->ListeAnciensEleves->RectangleCellule(0, l->ListeAnciensEleves->FixedRows(), r);
