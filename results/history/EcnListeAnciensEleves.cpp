@@ -7,6 +7,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "foundation/DateHeure.h"
@@ -193,6 +194,11 @@ void TFicheListeAnciensEleves::Disposer() {
     QWidget* hote = ecranAnciensEleves.Hote();
     if (!hote) return;
     const int w = std::max(0, hote->width() - 10), h = hote->height();
+    // the font and the rows' height follow the window's size classes, as in every list
+    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    ListeAnciensEleves->Font().SetSize(taille);
+    ListeAnciensEleves->Canvas().Font.SetSize(taille);
+    ListeAnciensEleves->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
     int largeur = 0;
     for (int i = 0; i < 4; ++i) largeur += ListeAnciensEleves->LireLargeurColonneNommee(kColonnesAnciensEleves[i]) + 1;
     const int lw = std::min(w, largeur + 22);

@@ -22,6 +22,7 @@
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -180,6 +181,8 @@ TEST_F(PageHistoriqueBoutonsDemo, AnciensElevesChoisisDansLeSuivi) {
     ASSERT_TRUE(l->PanelFenetreAnciensEleves->isVisible());
     ASSERT_EQ(l->Lignes.size(), 2u);
     EXPECT_FALSE(l->BoutonReintegration->isEnabled());
+    ASSERT_NE(DispositionFenetrePrincipale, nullptr);
+    EXPECT_EQ(l->ListeAnciensEleves->DefaultRowHeight(), HauteurLigneListe(DispositionFenetrePrincipale->ClasseHauteur)) << "the window's size class";
     for (TVyxPanel* t : {l->PanelTitreAnciensEleves, l->TitreSelectionListeAnciensEleves, l->TitreListeAnciensEleves})
         EXPECT_EQ(uint32_t(t->Color()), CouleurOngletCourant()) << t->objectName().toStdString() << ": the title band in the view's colour";
 
