@@ -587,7 +587,13 @@ void DimensionnerAffichageNoteHistorique() {
         DisposerListeMetaMatieres();
         if (FicheListeMetaMatiere()) gauche = std::max(gauche, FicheListeMetaMatiere()->geometry().right() + 6);
     }
-    if (!DansFicheEleveNH && TypeSuiviHistorique == kSuiviAncienEleve) DimensionnerListeAnciensEleves();
+    if (!DansFicheEleveNH && TypeSuiviHistorique == kSuiviAncienEleve) {
+        DimensionnerListeAnciensEleves();
+        // the former pupils' chooser takes the left part, as the other choosers do
+        if (const TFicheListeAnciensEleves* a = FicheListeAnciensEleves; a && a->PanelFenetreAnciensEleves->parentWidget() == HoteNH &&
+                                                                         !a->PanelFenetreAnciensEleves->isHidden())
+            gauche = std::max(gauche, a->PanelFenetreAnciensEleves->geometry().right() + 6);
+    }
     const int largeur = std::max(0, w - gauche);
     f->PanelAffichageNoteHistorique->SetBounds(gauche, 0, largeur, h);
     int y = 0;
@@ -628,7 +634,9 @@ void DimensionnerAffichageNoteHistorique() {
 
 void InitialiserAffichageNoteHistorique() {
     ResultatsEcrans.HistoriqueOuvert = [] { return OuvertNH; };
-    ResultatsEcrans.ActualiserAffichageNoteHistorique = [] { ActualiserAffichageNoteHistorique(true); };
+    // called by a chooser whose selection changed (reference subjects, former pupils): the follow-up
+    // rebuilt for it, the choosers left as they are, since rebuilding one selects again and calls back
+    ResultatsEcrans.ActualiserAffichageNoteHistorique = [] { ActualiserAffichageNoteHistorique(false); };
     OperationsSousVueHistorique o;
     o.Ouvrir = [](QWidget* hote, uint32_t) { OuvrirAffichageNoteHistorique(hote, false); };
     o.Fermer = [] {

@@ -250,7 +250,12 @@ void TFicheAffPurgeHistorique::ListePurgeHistoriqueMouseDown(vcl::TShiftState s,
     } else if (col == 0) {
         const int ligne = row - 1;
         if (!shift) {
-            const bool partielle = ModeSelection != 2 || Selection[size_t(ligne)].size() < Donnees.Classes[size_t(ligne)].Annees.size();
+            // a class taking every present cell brings the mode back to 0: clicked again, it is
+            // still the class alone that is selected, and it is unselected
+            const bool pleine = Selection[size_t(ligne)].size() == Donnees.Classes[size_t(ligne)].Annees.size();
+            const bool seule = std::all_of(Selection.begin(), Selection.end(),
+                                           [&](const std::set<int32_t>& a) { return &a == &Selection[size_t(ligne)] || a.empty(); });
+            const bool partielle = !(pleine && (ModeSelection == 2 || (ModeSelection == 0 && seule)));
             if (!(ctrl && (ModeSelection == 0 || ModeSelection == 2))) ViderSelection();
             ModeSelection = 2;
             if (partielle) choisirClasse(ligne);
@@ -273,9 +278,13 @@ void TFicheAffPurgeHistorique::ListePurgeHistoriqueMouseDown(vcl::TShiftState s,
     } else {
         if (shift) return;
         const int32_t annee = Donnees.Annees[size_t(col - 1)];
+        // likewise a year alone selected everywhere it is present is back in mode 0
+        const bool seule = std::all_of(Selection.begin(), Selection.end(),
+                                       [&](const std::set<int32_t>& a) { return a.empty() || (a.size() == 1 && *a.begin() == annee); });
+        const bool lue = ModeSelection == 3 || (ModeSelection == 0 && seule);
         int choisies = 0, presentes = 0;
         for (int i = 0; i < n; ++i) {
-            choisies += ModeSelection == 3 ? int(Selection[size_t(i)].count(annee)) : 0;
+            choisies += lue ? int(Selection[size_t(i)].count(annee)) : 0;
             presentes += presente(i, annee) ? 1 : 0;
         }
         if (!(ctrl && (ModeSelection == 0 || ModeSelection == 3))) ViderSelection();

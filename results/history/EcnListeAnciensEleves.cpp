@@ -6,6 +6,8 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "foundation/DateHeure.h"
@@ -68,11 +70,15 @@ TFicheListeAnciensEleves::TFicheListeAnciensEleves(QWidget* owner) : vcl::TForm(
         p->SetBevelOuter(TBevelCut::bvNone);
         return p;
     };
+    // the title band in the colour of the current view, the counter and the title on it
+    const vcl::TColor couleurTitre = vcl::TColor(CouleurOngletCourant());
     PanelTitreAnciensEleves = panneau(this, "PanelTitreAnciensEleves");
-    PanelTitreAnciensEleves->SetColor(vcl::TColor(0x0033CC00));
+    PanelTitreAnciensEleves->SetColor(couleurTitre);
     TitreSelectionListeAnciensEleves = panneau(PanelTitreAnciensEleves, "TitreSelectionListeAnciensEleves");
+    TitreSelectionListeAnciensEleves->SetColor(couleurTitre);
     TitreSelectionListeAnciensEleves->SetCaption("0");
     TitreListeAnciensEleves = panneau(PanelTitreAnciensEleves, "TitreListeAnciensEleves");
+    TitreListeAnciensEleves->SetColor(couleurTitre);
     LabelAnciensEleves = vcl::Child<vcl::TLabel>(TitreListeAnciensEleves, "LabelAnciensEleves");
     LabelAnciensEleves->SetCaption(TraduireCle("EcnAnciensElevesAnciensEleves"));
     QFont gras = LabelAnciensEleves->font();
@@ -188,6 +194,11 @@ void TFicheListeAnciensEleves::Disposer() {
     QWidget* hote = ecranAnciensEleves.Hote();
     if (!hote) return;
     const int w = std::max(0, hote->width() - 10), h = hote->height();
+    // the font and the rows' height follow the window's size classes, as in every list
+    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    ListeAnciensEleves->Font().SetSize(taille);
+    ListeAnciensEleves->Canvas().Font.SetSize(taille);
+    ListeAnciensEleves->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
     int largeur = 0;
     for (int i = 0; i < 4; ++i) largeur += ListeAnciensEleves->LireLargeurColonneNommee(kColonnesAnciensEleves[i]) + 1;
     const int lw = std::min(w, largeur + 22);

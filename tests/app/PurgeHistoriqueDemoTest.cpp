@@ -186,6 +186,40 @@ TEST_F(PurgeHistoriqueDemo, SelectionALaSourisAvecCtrlEtMaj) {
     Image("PurgeHistorique_selection_administrateur.png");
 }
 
+// A history of a single year, as after the first archive: its header selects every cell (the mode
+// back to 0) and clicked again unselects them; once a class alone is left, its row header does the
+// same.
+TEST_F(PurgeHistoriqueDemo, UneSeuleAnneeCliqueeDeuxFois) {
+    const uint32_t eleve = NumeroALaPosition(UniteEleves(), 1, 2);
+    ASSERT_NE(eleve, 0u);
+    for (uint32_t p = 1; classes.size() < 2; ++p) {
+        const uint32_t c = NumeroALaPosition(UniteClasses(), p, 2);
+        ASSERT_NE(c, 0u) << "not enough classes";
+        if (ClasseEstDeNiveauQuatrieme(c) || LireEnregistrement<Classe>(c)->Nom.Texte().empty()) continue;
+        classes.push_back(c);
+    }
+    for (uint32_t c : classes) essai::LigneHistoriqueDe(2005, eleve, 0, c);
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ASSERT_EQ(Fiche()->Donnees.Annees, (std::vector<int32_t>{2005}));
+    ASSERT_EQ(Fiche()->Donnees.Classes.size(), 2u);
+    Cliquer(1, 0);
+    EXPECT_EQ(Choix(), "0:5 1:5 m0");
+    EXPECT_TRUE(Fiche()->BtnPurger->isEnabled());
+    Cliquer(1, 0);
+    EXPECT_EQ(Choix(), "0:- 1:- m0") << "clicked again: unselected";
+    EXPECT_FALSE(Fiche()->BtnPurger->isEnabled());
+
+    Cliquer(1, 2);
+    QTest::mouseClick(Fiche()->BtnPurger, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(Fiche()->Donnees.Classes.size(), 1u);
+    Cliquer(0, 1);
+    EXPECT_EQ(Choix(), "0:5 m0");
+    Cliquer(0, 1);
+    EXPECT_EQ(Choix(), "0:- m0") << "clicked again: unselected";
+    EXPECT_FALSE(Fiche()->BtnPurger->isEnabled());
+}
+
 // A year taken by its header, a cell then, the rest by the edit menu: each confirmation's text, the
 // grid after each purge, and what the base keeps once saved and reopened.
 TEST_F(PurgeHistoriqueDemo, PurgeParAnneeCelluleEtMenuEdition) {
