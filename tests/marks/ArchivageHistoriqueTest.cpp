@@ -132,6 +132,59 @@ TEST_F(ArchivageHistorique, ChaqueLigneEstLaMoyenneDesRoutines) {
     EXPECT_EQ(LignesArchivees(), une);
 }
 
+// A group's service without a class gives no row; a service whose subject has no reference
+// subject gives a row without class average. Archived in place, the older years and the annual
+// appraisals stay as they are.
+TEST_F(ArchivageHistorique, ServicesSansClasseOuSansMatiereDeReference) {
+    ASSERT_TRUE(CreerMatiere("THEATRE", "THE", metaLAT, 0, false));
+    const uint32_t theatre = NumeroCourant(UniteMatieres());
+    NouveauService(theatre, 0, groupe, p2);
+    ASSERT_TRUE(CreerMatiere("DESSIN", "DES", 0, 0, false));
+    const uint32_t dessin = NumeroCourant(UniteMatieres());
+    {
+        // as a subject of an older file may be: the creation gives every subject one
+        Matiere sansReference = MatiereCourante();
+        sansReference.MetaMatiere = 0;
+        ASSERT_TRUE(UniteMatieres().Modifier(&sansReference, UniteMatieres().Commande(2, 0)));
+        ASSERT_EQ(LireEnregistrement<Matiere>(dessin)->MetaMatiere, 0u);
+    }
+    NouveauService(dessin, classe, 0, p2);
+    LigneHistorique ancienne;
+    ancienne.Annee = 2024;
+    ancienne.Eleve = A;
+    ancienne.Matiere = francais;
+    ancienne.MetaMatiere = metaFR;
+    ancienne.Classe = classe;
+    ancienne.MoyenneEleve = EmN(9);
+    HistoriqueAjouterLigne(ancienne);
+    const uint32_t quatrieme = NiveauStandardArchivage('4');
+    SurEnregistrement(UniteClasses(), classe, [&] { EXPECT_TRUE(ModifierNiveauClasse(quatrieme)); });
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, quatrieme, 0, "Garde"));
+    const uint32_t appreciations = UniteAppreciationsAnnuelles().Compter();
+
+    HistoriqueImporterBase(0, 0);
+    const std::vector<EnregistrementHistorique> t = Tous();
+    uint32_t theatreLignes = 0, dessinLignes = 0, anciennes = 0;
+    for (const EnregistrementHistorique& h : t) {
+        if (h.Annee == 2024) {
+            ++anciennes;
+            EXPECT_EQ(h.MoyenneEleve, EmN(9));
+            EXPECT_EQ(h.Nombre, 1u);
+            continue;
+        }
+        if (h.Matiere == theatre) ++theatreLignes;
+        if (h.Matiere == dessin) {
+            ++dessinLignes;
+            EXPECT_EQ(h.MetaMatiere, 0u);
+            EXPECT_EQ(h.MoyenneClasse, kNoteSansValeur) << "no reference subject, no class average";
+        }
+    }
+    EXPECT_EQ(theatreLignes, 0u) << "the group's service has no class";
+    EXPECT_EQ(dessinLignes, 4u) << "a row for each pupil of the class";
+    EXPECT_EQ(anciennes, 1u);
+    EXPECT_EQ(UniteAppreciationsAnnuelles().Compter(), appreciations);
+}
+
 // A pupil who changed class is archived once, from his class over the year.
 TEST_F(ArchivageHistorique, UnEleveQuiAChangeDeClasseEstCompteUneFois) {
     ASSERT_TRUE(CreerClasse("3B"));
