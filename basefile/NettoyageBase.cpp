@@ -144,7 +144,12 @@ void ReinitialiserEleve(uint32_t eleve, const AnneeFinissante& annee, LiensEleve
 void TraiterEleves(const AnneeFinissante& annee) {
     TUniteTable& eleves = UniteEleves();
     if (OptionsNettoyageBase.SupprimerEleves) {
-        PourChaqueRecord(eleves, [] { SupprimerEleve(); });
+        // a pupil the multi-year history refers to (this year's archive, older years) stays as a
+        // former pupil: deleted, his history would point at nobody
+        PourChaqueRecord(eleves, [&] {
+            if (ResultatsDonnees.EleveAHistorique(StockageNumeroRecordCourant(eleves.Table()))) ArchiverEleve();
+            else SupprimerEleve();
+        });
         return;
     }
     LiensEleves liens = RassemblerLiens(annee);

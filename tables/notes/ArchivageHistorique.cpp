@@ -79,7 +79,10 @@ uint32_t EleveDansUtilisateur(CorrespondancesArchivage& c, uint32_t source) {
             image.Prenom3 = e->Prenom3;
             image.DateNaissance = e->DateNaissance;
             image.NumeroNational = e->NumeroNational;
+            // kept for the history only: out of the current lists and of the extraction
             image.Historique = 1;
+            image.Extrait = 0;
+            image.ExportTerminale = 0;
             if (UniteEleves().Creer(&image, CM_CREER_ELEVE)) trouve = NumeroCourant(UniteEleves());
         }
     }

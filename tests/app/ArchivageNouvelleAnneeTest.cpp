@@ -131,7 +131,7 @@ protected:
     }
     // Next year's base "Demo2027.TVL" made from the open one by the File menu, the averages box of
     // the cleaning dialog as asked.
-    void ConstruireAnneeSuivante(bool archiver) {
+    void ConstruireAnneeSuivante(bool archiver, bool supprimerEleves = false) {
         const std::string source = Base();
         CoquilleDonnees.ChoisirFichier = [source](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>(source);
@@ -146,7 +146,11 @@ protected:
             if (d->CBCompleterHistorique->isChecked() != archiver)
                 QTest::mouseClick(d->CBCompleterHistorique, Qt::LeftButton, {}, QPoint(8, d->CBCompleterHistorique->height() / 2));
             EXPECT_EQ(d->CBCompleterHistorique->isChecked(), archiver);
-            test::SauverImage(d, std::string("archivage-nettoyage-administrateur-") + (archiver ? "avec" : "sans") + "-moyennes");
+            if (d->CBSuppressionEleve->isChecked() != supprimerEleves)
+                QTest::mouseClick(d->CBSuppressionEleve, Qt::LeftButton, {}, QPoint(8, d->CBSuppressionEleve->height() / 2));
+            EXPECT_EQ(d->CBSuppressionEleve->isChecked(), supprimerEleves);
+            test::SauverImage(d, std::string("archivage-nettoyage-administrateur-") + (archiver ? "avec" : "sans") + "-moyennes" +
+                                     (supprimerEleves ? "-sans-eleves" : ""));
             QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(CliquerMenuFichier(kCmdConstruireBaseAnneePrecedente));
@@ -171,6 +175,32 @@ TEST_F(ArchivageNouvelleAnnee, LeNettoyageArchiveLesMoyennesDeLAnnee) {
     ASSERT_TRUE(FermerBaseApresConfirmation());
     ASSERT_TRUE(OuvrirBase(dossier.filePath("Demo2027.TVL").toStdString(), false));
     EXPECT_EQ(LignesNommees(), attendues) << "saved and read again";
+}
+
+// The pupils deleted by the same cleaning: those the archive refers to stay as former pupils, so
+// that the history still names them once the base is saved and read again.
+TEST_F(ArchivageNouvelleAnnee, LesElevesSupprimesParLeNettoyageGardentLeurHistorique) {
+    const std::set<LigneNommee> attendues = LignesAttendues();
+    ASSERT_GT(attendues.size(), 20u);
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(ConstruireAnneeSuivante(true, true));
+    EXPECT_EQ(ElevesCompterNonHistoriques(), 0) << "no pupil carried over";
+    EXPECT_GT(UniteEleves().Compter(), 0u);
+    ParcourirNumeros(UniteEleves().Table(), [] {
+        const uint32_t n = NumeroCourant(UniteEleves());
+        EXPECT_TRUE(EleveAHistorique(n)) << "a pupil left is one the history names";
+        EXPECT_EQ(EleveCourant().Extrait, 0) << EleveCourant().Nom.Texte();
+        return false;
+    });
+    EXPECT_EQ(LignesNommees(), attendues);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    ASSERT_TRUE(OuvrirBase(dossier.filePath("Demo2027.TVL").toStdString(), false));
+    EXPECT_EQ(LignesNommees(), attendues) << "saved and read again";
+    ParcourirNumeros(UniteHistoriques().Table(), [] {
+        EXPECT_NE(HistoriqueCourant().Eleve, 0u) << "every record still names its pupil";
+        return false;
+    });
 }
 
 TEST_F(ArchivageNouvelleAnnee, LImportDeLAnneePrecedenteSousSaJauge) {

@@ -3,6 +3,7 @@
 // one leaves, and another base's pupils, subjects and classes matched in the user's base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -131,6 +132,59 @@ TEST_F(ArchivageHistorique, ChaqueLigneEstLaMoyenneDesRoutines) {
     EXPECT_EQ(LignesArchivees(), une);
 }
 
+// A group's service without a class gives no row; a service whose subject has no reference
+// subject gives a row without class average. Archived in place, the older years and the annual
+// appraisals stay as they are.
+TEST_F(ArchivageHistorique, ServicesSansClasseOuSansMatiereDeReference) {
+    ASSERT_TRUE(CreerMatiere("THEATRE", "THE", metaLAT, 0, false));
+    const uint32_t theatre = NumeroCourant(UniteMatieres());
+    NouveauService(theatre, 0, groupe, p2);
+    ASSERT_TRUE(CreerMatiere("DESSIN", "DES", 0, 0, false));
+    const uint32_t dessin = NumeroCourant(UniteMatieres());
+    {
+        // as a subject of an older file may be: the creation gives every subject one
+        Matiere sansReference = MatiereCourante();
+        sansReference.MetaMatiere = 0;
+        ASSERT_TRUE(UniteMatieres().Modifier(&sansReference, UniteMatieres().Commande(2, 0)));
+        ASSERT_EQ(LireEnregistrement<Matiere>(dessin)->MetaMatiere, 0u);
+    }
+    NouveauService(dessin, classe, 0, p2);
+    LigneHistorique ancienne;
+    ancienne.Annee = 2024;
+    ancienne.Eleve = A;
+    ancienne.Matiere = francais;
+    ancienne.MetaMatiere = metaFR;
+    ancienne.Classe = classe;
+    ancienne.MoyenneEleve = EmN(9);
+    HistoriqueAjouterLigne(ancienne);
+    const uint32_t quatrieme = NiveauStandardArchivage('4');
+    SurEnregistrement(UniteClasses(), classe, [&] { EXPECT_TRUE(ModifierNiveauClasse(quatrieme)); });
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, quatrieme, 0, "Garde"));
+    const uint32_t appreciations = UniteAppreciationsAnnuelles().Compter();
+
+    HistoriqueImporterBase(0, 0);
+    const std::vector<EnregistrementHistorique> t = Tous();
+    uint32_t theatreLignes = 0, dessinLignes = 0, anciennes = 0;
+    for (const EnregistrementHistorique& h : t) {
+        if (h.Annee == 2024) {
+            ++anciennes;
+            EXPECT_EQ(h.MoyenneEleve, EmN(9));
+            EXPECT_EQ(h.Nombre, 1u);
+            continue;
+        }
+        if (h.Matiere == theatre) ++theatreLignes;
+        if (h.Matiere == dessin) {
+            ++dessinLignes;
+            EXPECT_EQ(h.MetaMatiere, 0u);
+            EXPECT_EQ(h.MoyenneClasse, kNoteSansValeur) << "no reference subject, no class average";
+        }
+    }
+    EXPECT_EQ(theatreLignes, 0u) << "the group's service has no class";
+    EXPECT_EQ(dessinLignes, 4u) << "a row for each pupil of the class";
+    EXPECT_EQ(anciennes, 1u);
+    EXPECT_EQ(UniteAppreciationsAnnuelles().Compter(), appreciations);
+}
+
 // A pupil who changed class is archived once, from his class over the year.
 TEST_F(ArchivageHistorique, UnEleveQuiAChangeDeClasseEstCompteUneFois) {
     ASSERT_TRUE(CreerClasse("3B"));
@@ -180,7 +234,9 @@ TEST_F(ArchivageHistorique, UnImportVautDeux) {
     const std::vector<LigneLue> une = LignesArchivees();
     const std::vector<EnregistrementHistorique> t = Tous();
     const uint32_t eleves = UniteEleves().Compter(), classes = UniteClasses().Compter(), professeurs = UniteProfesseurs().Compter();
+    const uint32_t extraits = ElevesCompterExtraits();
     NumeroBaseCourante = 0;
+    EXPECT_EQ(extraits, 0u) << "the pupils made for the history are not in the current extraction";
     EXPECT_EQ(une.size(), 10u);
     EXPECT_EQ(eleves, 4u);
     EXPECT_EQ(classes, 1u) << "3A found by its name";
@@ -196,6 +252,7 @@ TEST_F(ArchivageHistorique, UnImportVautDeux) {
         NumeroBaseCourante = 0;
         ASSERT_TRUE(premier);
         EXPECT_EQ(premier->Historique, 1) << "made for the history";
+        EXPECT_EQ(premier->Extrait, 0) << "a former pupil is in no extraction";
     }
     // the source averages: A's French
     const TNote francaisA = MoyenneEleve(A, FR, classe);
@@ -214,6 +271,70 @@ TEST_F(ArchivageHistorique, UnImportVautDeux) {
     }
     NumeroBaseCourante = 0;
     EXPECT_TRUE(trouve);
+}
+
+// The source's own history of an older year comes along, matched in the user's base; the source's
+// year stays as archived; imported twice, the same as once.
+TEST_F(ArchivageHistorique, LesAnneesAnterieuresDeLaSourceSuivent) {
+    // 2024 in the source: A in French with one teacher and in maths with two subjects of the same
+    // reference subject (a group and its two details)
+    const auto ligne = [&](uint32_t eleve, uint32_t matiere, uint32_t meta, TNote moyenne) {
+        LigneHistorique l;
+        l.Annee = 2024;
+        l.Eleve = eleve;
+        l.Matiere = matiere;
+        l.MetaMatiere = meta;
+        l.Professeur = p1;
+        l.Classe = classe;
+        l.MoyenneEleve = moyenne;
+        l.MoyenneClasse = EmN(11);
+        return l;
+    };
+    ASSERT_TRUE(CreerMatiere("ALGEBRE", "ALG", metaMA, 0, false));
+    const uint32_t algebre = NumeroCourant(UniteMatieres());
+    const uint32_t mathsSource = LireEnregistrement<Service>(MA)->Matiere;
+    HistoriqueAjouterLigne(ligne(A, francais, metaFR, EmN(15)));
+    HistoriqueAjouterLigne(ligne(A, mathsSource, metaMA, EmN(10)));
+    HistoriqueAjouterLigne(ligne(A, algebre, metaMA, EmN(14)));
+    ASSERT_EQ(HistoriquesCompter(), 4u);
+
+    NumeroBaseCourante = 1;
+    DefinirTables();
+    NumeroBaseCourante = 0;
+    struct Liberer {
+        ~Liberer() {
+            NumeroBaseCourante = 1;
+            LibererTables();
+            NumeroBaseCourante = 0;
+        }
+    } liberer;
+
+    HistoriqueImporterBase(0, 1);
+    NumeroBaseCourante = 1;
+    const std::vector<LigneLue> une = LignesArchivees();
+    EXPECT_EQ(HistoriquesAnnees(), (std::vector<int32_t>{2024, 2025}));
+    std::map<std::string, TNote> groupes2024;
+    uint32_t details2024 = 0;
+    for (const EnregistrementHistorique& h : Tous()) {
+        if (h.Annee != 2024) continue;
+        const auto e = LireEnregistrement<Eleve>(h.Eleve);
+        const auto m = LireEnregistrement<MetaMatiere>(h.MetaMatiere);
+        ASSERT_TRUE(e && m);
+        EXPECT_EQ(e->Nom.Texte(), "A");
+        EXPECT_EQ(h.MoyenneClasse, EmN(11));
+        if (h.EstGroupe) groupes2024[m->Nom.Texte()] = h.MoyenneEleve;
+        else ++details2024;
+    }
+    NumeroBaseCourante = 0;
+    EXPECT_EQ(groupes2024, (std::map<std::string, TNote>{{"M0", EmN(15)}, {"M1", EmN(12)}}));
+    EXPECT_EQ(details2024, 2u) << "the maths group keeps its two subjects";
+    EXPECT_EQ(std::count_if(une.begin(), une.end(), [](const LigneLue& l) { return std::get<0>(l) == 2025u; }), 10)
+        << "the source's own year, as archived";
+
+    HistoriqueImporterBase(0, 1);
+    NumeroBaseCourante = 1;
+    EXPECT_EQ(LignesArchivees(), une);
+    NumeroBaseCourante = 0;
 }
 
 // The 4EME appraisals of the source year follow the pupil now in a 3EME class of the user's base

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "OctetsHex.h"
 #include "foundation/DateHeure.h"
 #include "foundation/ValeursNotes.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "tables/EssaiHistorique.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
@@ -154,6 +156,43 @@ TEST_F(Historiques_, ImageDe52OctetsEtIdentInconnu) {
     EXPECT_EQ(h.MoyenneEleve, kHisDouze);
     EXPECT_EQ(h.MoyenneClasse, kHisDix);
     EXPECT_EQ(h.Reserve[0] | h.Reserve[1] | h.Reserve[2], 0);
+}
+
+// A file merged into the base: the record's own ident, its group's and each reference pass through
+// the correspondence once; what it does not know becomes none.
+TEST_F(Historiques_, IdentsTraduitsUneFoisALaFusion) {
+    const uint32_t identEleve = HisIdent(UniteEleves(), eleve), identAutre = HisIdent(UniteEleves(), HisEleve("MARTIN"));
+    const uint32_t identClasse = HisIdent(UniteClasses(), classe);
+    const std::string tagEleves = UniteEleves().Description().Tag, tagHistorique = UniteHistoriques().Description().Tag;
+    HistoriquesDefinirTable();
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    FichierBaseDonnees.CorrespondanceIdentExiste = [] { return true; };
+    // each map's target is also a source: a second translation would land elsewhere
+    FichierBaseDonnees.TraduireIdentImporte = [&](const std::string& tag, uint32_t& ident) {
+        if (tag == tagEleves && ident == 500) return ident = identEleve, true;
+        if (tag == tagEleves && ident == identEleve) return ident = identAutre, true;
+        if (tag == tagHistorique && ident == 60) return ident = 61, true;
+        if (tag == tagHistorique && ident == 61) return ident = 62, true;
+        return false;
+    };
+    const std::vector<uint8_t> d = essai::Disque(52)
+                                       .U32(0, 60)
+                                       .U32(4, 60)
+                                       .Octet(8, 1)
+                                       .U32(12, 2007)
+                                       .U32(16, 500)
+                                       .U32(36, identClasse)
+                                       .U32(44, 1)
+                                       .Octet(49, 0x0C);
+    FluxBaseMemoire flux(d);
+    HistoriquesCharger(flux, 1);
+    ASSERT_EQ(HistoriquesCompter(), 1u);
+    const EnregistrementHistorique h = Tous()[0];
+    EXPECT_EQ(h.Ident, 61u);
+    EXPECT_EQ(h.Groupe, 61u);
+    EXPECT_EQ(h.Eleve, eleve) << "translated once";
+    EXPECT_EQ(h.Classe, 0u) << "an ident the correspondence does not know";
+    EXPECT_EQ(h.MoyenneEleve, kHisDouze);
 }
 
 // A file cut inside its records refuses the load with a French message and keeps the table as it was.
