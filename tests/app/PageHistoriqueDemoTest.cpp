@@ -2,12 +2,14 @@
 // year is archived into the history and an earlier year added: an administrator made on the users
 // screen sees the three buttons, opens the follow-up first, then the list of class averages over the
 // two years with the mouse, whose selection outlives a trip to the follow-up, and prints the rows he
-// selected (read back with pdftotext, then in black and white as a picture); an office user of a
-// modification group made on the same screen sees two buttons in a 59-pixel panel.
+// selected (read back with pdftotext, then in black and white as a picture); going from button to
+// button leaves one sub-view shown at a time; an office user of a modification group made on the
+// same screen sees two buttons in a 59-pixel panel.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QImage>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <set>
@@ -31,6 +33,8 @@
 #include "recordstore/Stockage.h"
 #include "results/history/EcnAffHistorique.h"
 #include "results/history/EcnAffListeMoyenneClasseHistorique.h"
+#include "results/history/EcnAffNoteHistorique.h"
+#include "results/history/EcnAffPurgeHistorique.h"
 #include "results/history/SousVuesHistorique.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/UniteTable.h"
@@ -122,6 +126,31 @@ public:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(12, 12));
         essai_coquille::TournerJusquAOisivete();
     }
+    // The sub-views whose panels show, "suivi", "purge", "recapitulatif" joined by "+", and "autre"
+    // for a shown widget of the display panel that none of them lent. A sub-view that left may have
+    // had its form freed at the idle time: only the globals, cleared with the forms, are read.
+    static std::string SousVuesMontrees(TFicheAffichageHistorique* c) {
+        std::vector<std::string> vues;
+        std::set<const QWidget*> pretes;
+        if (TFicheAffichageNoteHistorique* s = FicheAffichageNoteHistorique) {
+            pretes.insert(s->PanelAffichageNoteHistorique);
+            if (s->PanelAffichageNoteHistorique->isVisible()) vues.push_back("suivi");
+        }
+        if (TFicheAffPurgeHistorique* p = FicheAffPurgeHistorique) {
+            pretes.insert(p->PanelAffPurgeHistorique);
+            pretes.insert(p->PanelEnTete);
+            if (p->PanelAffPurgeHistorique->isVisible() || p->PanelEnTete->isVisible()) vues.push_back("purge");
+        }
+        if (TFicheAffichageListeMoyenneClasseHistorique* r = FicheAffichageListeMoyenneClasseHistorique) {
+            pretes.insert(r->PanelListe);
+            if (r->PanelListe->isVisible() || r->PanelTitre->isVisible()) vues.push_back("recapitulatif");
+        }
+        for (const QObject* o : c->PanelAffichageHistorique->children())
+            if (const QWidget* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && !pretes.count(w)) vues.push_back("autre");
+        std::string s;
+        for (const std::string& v : vues) s += (s.empty() ? "" : "+") + v;
+        return s;
+    }
     static void CliquerLigne(TVyxSortedStringList* l, int ligne, Qt::KeyboardModifiers m) {
         vcl::TRect r;
         l->Liste->RectangleCellule(0, l->Liste->FixedRows() + ligne - 1, r);
@@ -178,9 +207,14 @@ TEST_F(PageHistoriqueDemo, AdministrateurTroisBoutonsEtListeDesMoyennesSurDeuxAn
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(r->ListeMoyenneClasseHistorique, 7, Qt::ControlModifier));
     const std::vector<uint32_t> choisis = r->RecordsSelectionnes();
     ASSERT_EQ(choisis.size(), 2u);
+    // the recap's form, once it has left, is freed at the next idle time: watched, not kept
+    const QPointer<QWidget> liste = r->ListeMoyenneClasseHistorique, titre = r->PanelTitre;
+    r = nullptr;
     ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffGrapheHistorique));
     EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueSuivi);
-    EXPECT_FALSE(r->ListeMoyenneClasseHistorique->isVisible());
+    EXPECT_TRUE(!liste || !liste->isVisible());
+    EXPECT_TRUE(!titre || !titre->isVisible());
+    EXPECT_EQ(SousVuesMontrees(c), "suivi");
     ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffListeMoyenneClasseHistorique));
     r = FicheAffichageListeMoyenneClasseHistorique;
     ASSERT_NE(r, nullptr);
@@ -247,6 +281,32 @@ TEST_F(PageHistoriqueDemo, AdministrateurTroisBoutonsEtListeDesMoyennesSurDeuxAn
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y).saturation() > 60) ++colores;
     EXPECT_EQ(colores, 0) << "no colour left in black and white";
+}
+
+// With the mouse, follow-up, recap, purge and follow-up again: each button leaves one sub-view in the
+// display panel, the one it names, and the page's title band is the recap's only while it shows.
+TEST_F(PageHistoriqueDemo, AdministrateurUneSeuleSousVueAChaqueBouton) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurSuivi, "Administrateur du suivi"));
+    ASSERT_TRUE(AdministrationEcrans.EstAdministrateurEnModification());
+    ASSERT_NO_FATAL_FAILURE(DeuxAnneesHistorique());
+    ASSERT_NO_FATAL_FAILURE(AllerSurSuivi());
+    TFicheAffichageHistorique* c = FicheAffichageHistorique;
+    EXPECT_EQ(SousVueHistoriqueCourante(), kSousVueHistoriqueSuivi);
+    EXPECT_EQ(SousVuesMontrees(c), "suivi");
+    const struct {
+        TVyxSpeedButton* Bouton;
+        int32_t SousVue;
+        const char* Montree;
+    } etapes[] = {{c->BtnAffListeMoyenneClasseHistorique, kSousVueHistoriqueRecapitulatif, "recapitulatif"},
+                  {c->BtnAffPurgeHistorique, kSousVueHistoriquePurge, "purge"},
+                  {c->BtnAffGrapheHistorique, kSousVueHistoriqueSuivi, "suivi"}};
+    for (const auto& e : etapes) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(e.Bouton));
+        EXPECT_EQ(SousVueHistoriqueCourante(), e.SousVue) << e.Montree;
+        EXPECT_TRUE(e.Bouton->Down()) << e.Montree;
+        EXPECT_EQ(SousVuesMontrees(c), e.Montree);
+        test::SauverImage(f, std::string("historique-une-sous-vue-") + e.Montree + "-administrateur");
+    }
 }
 
 TEST_F(PageHistoriqueDemo, BureauDeuxBoutonsSansLaPurge) {
