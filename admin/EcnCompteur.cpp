@@ -7,6 +7,8 @@
 
 #include "admin/ImpCompteurs.h"
 #include "tables/TvlCompteur.h"
+#include "admin/AccesDroits.h"
+#include "basefile/ChargementBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -35,14 +37,18 @@ std::vector<std::pair<std::string, std::string>> LignesEtatCompteur() {
         {"IdentificateurBase        : ", std::to_string(Entete.IdentifiantBase)},
         {"ModeSuperviseur           : ", OuiNonCompteur(CoquilleDonnees.EstSuperviseurConnecte && CoquilleDonnees.EstSuperviseurConnecte())},
         {"G_CodeUtilisateurConnecte           : ", CodeUtilisateurCourant.substr(0, 41)},
+        {"G_ModeModification        : ", OuiNonCompteur(droits::EstModeModification())},
         {"G_ModifMotDePassePossible : ", OuiNonCompteur(G_ModifMotDePassePossible)},
+        {"G_Modifier                : ", OuiNonCompteur(BaseModifiee())},
         {"Acc\xE8s                     : ", AdministrationEcrans.AccesModification() ? "Modifications" : "Consultation"},
         {"G_IBase                   : ", std::to_string(NumeroBaseCourante)},
+        {"No Fichier Principal      : ", std::to_string(TMultiFichier::DonnerIndiceCourant(&FichiersTVL))},
         {"Aut Utilisateur connecte  : ", "Info indisponible"},
         {"Pr\xE9sence verrou           : ", OuiNonCompteur(ProfondeurVerrou > 0)},
         {"VALEURS A VERIFIER APRES IMPORT", ""},
         {"Ident  Professeur         : ", std::to_string(IdentProfesseurConnecte)},
         {"Numero Professeur         : ", std::to_string(ProfesseurConnecte)},
+        {"Mode Import Fichiers      : ", OuiNonCompteur(LectureSourceImport)},
     };
 }
 

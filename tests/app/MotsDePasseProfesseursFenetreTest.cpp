@@ -29,6 +29,7 @@
 #include "people/EcnChoixCombo.h"
 #include "people/ListeProfesseurs.h"
 #include "recordstore/Stockage.h"
+#include "stations/ProcessusStation.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
@@ -106,6 +107,20 @@ public:
         TournerJusquAOisivete();
         return true;
     }
+    // The three first teachers selected and given passwords of 8 characters through the menu.
+    void AffecterHuit(const std::string& photo) {
+        SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+        TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(ChoisirTroisProfesseurs());
+        bool vue = false;
+        test::Repondeur<TFicheChoixCombo> valider([&](TFicheChoixCombo* f) {
+            vue = true;
+            EXPECT_EQ(f->ComboBox1->currentText().toStdString(), "8");
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        ASSERT_TRUE(CliquerCommande(photo));
+        ASSERT_TRUE(vue);
+    }
     void ReouvrirBase() {
         EnregistrerBase(0);
         TournerJusquAOisivete();
@@ -175,6 +190,34 @@ TEST_F(MotsDePasseProfesseursFenetre, HuitCaracteresAuxTroisChoisisEtAnnulerNeCh
     EXPECT_FALSE(BaseModifiee());
     ASSERT_NO_FATAL_FAILURE(ReouvrirBase());
     EXPECT_EQ(MotsDePasse(), apres);
+}
+
+// The new password opens the teacher's entry on another station, a process of its own reading the
+// saved base; the password he had before, itself given by the menu, is refused there.
+TEST_F(MotsDePasseProfesseursFenetre, LeNouveauMotDePasseConnecteLeProfesseurSurUnAutrePoste) {
+    ASSERT_NO_FATAL_FAILURE(AffecterHuit("menu-mots-de-passe-premier-AD"));
+    ASSERT_NO_FATAL_FAILURE(ReouvrirBase());
+    const uint32_t noir = professeurs[1];
+    const std::string ancien = MotDePasse(noir);
+    ASSERT_EQ(ancien.size(), 8u);
+    ASSERT_NO_FATAL_FAILURE(AffecterHuit("menu-mots-de-passe-second-AD"));
+    ASSERT_NO_FATAL_FAILURE(ReouvrirBase());
+    const std::string nouveau = MotDePasse(noir);
+    ASSERT_EQ(nouveau.size(), 8u);
+    ASSERT_NE(nouveau, ancien);
+    const std::string deBlanc = MotDePasse(professeurs[0]);
+    ASSERT_EQ(deBlanc.size(), 8u);
+    FermerBase();
+    TournerJusquAOisivete();
+
+    test::ProcessusStation autre(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(autre.Demander(::essai::OrdreConnexionStation(kAdministrateurMdp)), "ok");
+    ASSERT_EQ(autre.Demander("ouvrir " + chemin + " POSTEB"), "ok");
+    EXPECT_EQ(autre.Demander("enseignant NOIR " + ancien), "ko");
+    EXPECT_EQ(autre.Demander("enseignant NOIR " + nouveau), "ok " + std::to_string(noir));
+    // another teacher's new password does not open NOIR's entry
+    EXPECT_EQ(autre.Demander("enseignant NOIR " + deBlanc), "ko");
+    autre.Envoyer("fin");
 }
 
 // The list shows each length as the one validation uses.

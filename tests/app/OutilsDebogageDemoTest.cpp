@@ -152,6 +152,13 @@ TEST_F(OutilsDebogageDemo, CompteurEnRetardEnRougeEtImpressionPdf) {
     ASSERT_TRUE(imprimee);
     EXPECT_NE(std::find(etat.begin(), etat.end(), "Acc\xE8s                     : Modifications"), etat.end());
     EXPECT_NE(std::find(etat.begin(), etat.end(), "G_CodeUtilisateurConnecte           : AO"), etat.end());
+    // the flags the program holds, each under its own line
+    for (const std::string& attendue :
+         {std::string("G_ModeModification        : OUI"),
+          std::string("G_Modifier                : ") + (modifieeAvant ? "OUI" : "NON"),
+          "No Fichier Principal      : " + std::to_string(TMultiFichier::DonnerIndiceCourant(&FichiersTVL)),
+          std::string("Mode Import Fichiers      : NON")})
+        EXPECT_NE(std::find(etat.begin(), etat.end(), attendue), etat.end()) << attendue;
     EXPECT_EQ(BaseModifiee(), modifieeAvant) << "the view changes nothing";
     EXPECT_EQ(CompteurIdent(10), identClasses - 1);
 

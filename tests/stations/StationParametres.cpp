@@ -34,8 +34,14 @@
 //                        in the tree's order: "fichiers=<f1> <f2> ..."
 //   "archive supprimer FICHIER" the row of that file deleted as the archive page deletes it: its file,
 //                        then its records ("ok"/"ko")
+//   "enseignant NOM MOT_DE_PASSE" the teacher's entry chosen in the entry window, then NOM and
+//                        MOT_DE_PASSE typed in the teacher's window as a teacher does: "ok <record
+//                        number of the teacher connected>", or "ko" when the window refused them
 //   "fermer", "fin"
 #include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -50,6 +56,7 @@
 #include "ConnexionEssai.h"
 #include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/Parametres.h"
+#include "admin/MotDePasse.h"
 #include "basefile/EnteteBase.h"
 #include "admin/settings/Etablissement.h"
 #include "communication/letters/DossiersCourrier.h"
@@ -57,6 +64,7 @@
 #include "communication/mailmerge/LancementPublipostage.h"
 #include "communication/sms/EnvoiSMS.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "controls/VclDialogue.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -169,6 +177,45 @@ std::string Archive(std::istringstream& in) {
     return "ko";
 }
 
+// The teacher's entry then his window, answered with the mouse and the keyboard; a window that
+// refused what was typed (its message said on standard error) is cancelled, as a teacher gives up.
+std::string EntrerEnseignant(std::istringstream& in) {
+    std::string nom, motDePasse;
+    if (!(in >> nom >> motDePasse)) return "ko";
+    tvl::ReinitialiserProfesseurConnecte();
+    const tvl::TProcAfficherMessage message = tvl::ProcAfficherMessage;
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        std::fprintf(stderr, "message: %s\n", texte.c_str());
+        return int(tvl::vcl::mrOk);
+    };
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
+            if (!f || !f->isVisible()) continue;
+            if (f->property("stationRepondu").toBool()) {
+                if (f->ModalResult() == tvl::vcl::mrNone) QTest::mouseClick(f->BtnCancel, Qt::LeftButton);
+                continue;
+            }
+            f->setProperty("stationRepondu", true);
+            if (f->Mode == tvl::mmChoixEntree) {
+                // on its round: the rest of its width takes no click
+                QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
+            } else {
+                QTest::keyClicks(f->UserName, QString::fromStdString(nom));
+                QTest::keyClick(f->UserName, Qt::Key_Return);
+                QTest::keyClicks(f->Password, QString::fromStdString(motDePasse));
+            }
+            QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        }
+    });
+    repondeur.start(5);
+    const bool ok = tvl::ChoisirModeEntree() && tvl::SaisirMotDePasseConnexion() && tvl::ProfesseurConnecte > 1;
+    repondeur.stop();
+    tvl::ProcAfficherMessage = message;
+    return ok ? "ok " + std::to_string(tvl::ProfesseurConnecte) : "ko";
+}
+
 std::string Nombre(double d) {
     std::ostringstream s;
     s.precision(17);
@@ -199,6 +246,8 @@ int main(int argc, char** argv) {
         if (cmd == "fin") break;
         if (cmd == "connecter") {
             Dire(essai_station::ConnecterDepuisOrdre(in) ? "ok" : "ko");
+        } else if (cmd == "enseignant") {
+            Dire(EntrerEnseignant(in));
         } else if (cmd == "creer") {
             in >> chemin >> tvl::NomConnexion;
             bool ok = tvl::EnregistrerNouvelleBaseSous(true, true);
