@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/EcnNettoyage.h"
 #include "admin/settings/ParametresGeneraux.h"
@@ -212,8 +213,11 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
 }
 
 // Closed by Cancel or by Escape, the assistant builds nothing whatever way was chosen, the older
-// administrative database's way included.
+// administrative database's way included. The reader of the consultation group is logged in: the
+// users an earlier test read would otherwise leave the default supervisor an administrator here.
 TEST_F(Construction, AnnulerOuUneVoieGriseeNeConstruisentRien) {
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     int messages = 0;
     ProcAfficherMessage = [&](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         ++messages;
@@ -247,7 +251,7 @@ TEST_F(Construction, AnnulerOuUneVoieGriseeNeConstruisentRien) {
     EXPECT_EQ(messages, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("Jamais.TVL"))));
     // the older administrative database's way is offered, but its command is for an administrator
-    // in modification only: without an open base it refuses with a word, nothing built
+    // in modification only: to this reader it refuses with a word, nothing built
     EXPECT_TRUE(VoieDisponible(kVoieGEP));
     EXPECT_FALSE(ConstruireSelonVoie(kVoieGEP));
     EXPECT_EQ(messages, 1);
