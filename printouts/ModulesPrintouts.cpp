@@ -28,6 +28,7 @@
 #include "printouts/results/EcnImpStatPunitionSanction.h"
 #include "printouts/results/EcnImpResultatProfesseurMoyenne.h"
 #include "printouts/results/EcnImpResultatSimulations.h"
+#include "printouts/results/EcnImpResultatSuiviAnTableau.h"
 #include "printouts/results/EcnImpResultatZentil.h"
 #include "printouts/results/ImpGraphesResultats.h"
 #include "printouts/sheets/EcnImpFicheIP.h"
@@ -59,6 +60,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatProfesseurMoyenne", InitialiserImpResultatProfesseurMoyenne, FinaliserImpResultatProfesseurMoyenne},
     {"EcnImpResultatClasseMoyenne", InitialiserImpResultatClasseMoyenne, FinaliserImpResultatClasseMoyenne},
     {"EcnImpResultatSimulations", InitialiserImpResultatSimulations, FinaliserImpResultatSimulations},
+    {"EcnImpResultatSuiviAnTableau", InitialiserImpResultatSuiviAnTableau, FinaliserImpResultatSuiviAnTableau},
     {"EcnImpResultatZentil", InitialiserImpResultatZentil, FinaliserImpResultatZentil},
     {"ImpGraphesResultats", InitialiserImpGraphesResultats, FinaliserImpGraphesResultats},
     {"EcnImpResultatBrevetRecap", InitialiserImpResultatBrevetRecap, FinaliserImpResultatBrevetRecap},

@@ -29,6 +29,7 @@
 #include "print/panel/VclQrImprimante.h"
 #include "printouts/dispatch/LancementImpressions.h"
 #include "printouts/results/EcnImpFicheBrevet2008.h"
+#include "printouts/results/EcnImpResultatSuiviAnTableau.h"
 #include "printouts/sheets/EcnImpRessourceEleveIdentVS.h"
 #include "schoollife/discipline/ImpRecapPunitionSanction.h"
 #include "schoollife/followup/ImpSuivisParEleve.h"
@@ -132,6 +133,22 @@ std::unique_ptr<TDocumentLot> CreerReleve(QWidget* owner, TDemandeLot lot) {
     return d;
 }
 
+// Le suivi pluriannuel reçoit les élèves du lot ; depuis l'écran des élèves, son extraction est sa
+// sélection.
+std::unique_ptr<TDocumentLot> CreerSuiviPluriannuelLot(QWidget* owner, TDemandeLot lot) {
+    auto d = std::make_unique<DocumentFiche<TFicheImpResultatSuiviAnTableau>>(owner, uint8_t(1), [lot] {
+        const DemandeFicheEleve x = lot();
+        DemandeImpSuiviPluriannuel r;
+        r.Affiche = true;
+        for (const uint32_t e : x.Selection) r.Choisies.push_back({e, false});
+        for (const uint32_t e : x.DeQuelEcran == DemandeFicheEleve::Eleves ? x.Selection : x.Extraction) r.Toutes.push_back({e, false});
+        return r;
+    });
+    d->Selection = [](TFicheImpResultatSuiviAnTableau& f, bool s) { f.RessourceSelectionLot = s; };
+    d->Lancer = [](TFicheImpResultatSuiviAnTableau& f, uint32_t b, uint32_t e) { return f.ImprimerSuiviPluriannuel(b, e); };
+    return d;
+}
+
 std::unique_ptr<TDocumentLot> CreerBulletin(QWidget*, TDemandeLot) { return std::make_unique<DocumentBulletin>(); }
 
 std::unique_ptr<TDocumentLot> CreerRecapitulatifAbsence(QWidget* owner, TDemandeLot lot) {
@@ -191,7 +208,7 @@ const std::array<DocumentEleve, kNombreDocumentsEleve>& DocumentsEleve() {
         {kDocBulletin, "Bulletin", "EcnImpDocumentsEleveBulletin", true, false,
          [] { return AdministrationEcrans.AutoriseImpressionBulletin() && !PeriodeAnneeComplete(); }, CreerBulletin},
         {kDocSuiviPluriannuel, "SuiviPluriannuel", "EcnImpDocumentsEleveSuiviPluriannuel", false, false,
-         [] { return AdministrationEcrans.AutoriseAccesSuiviPluriannuel(); }, nullptr},
+         [] { return AdministrationEcrans.AutoriseAccesSuiviPluriannuel(); }, CreerSuiviPluriannuelLot},
         {kDocBrevet, "Brevet", "EcnImpDocumentsEleveBrevet", false, false,
          // le test de l'onglet brevet de la fiche : une classe de 3EME parmi celles choisies
          [] {

@@ -173,7 +173,7 @@ protected:
 };
 
 // The slots: the sheet always in slot 0, the others by the number of visible documents up to them;
-// the document not built yet never shown, nor the national-exam sheet without a class of "3EME". Without the pupil-file right the sheet's slot stays empty and the transcript takes slot 1.
+// the national-exam sheet never shown without a class of "3EME". Without the pupil-file right the sheet's slot stays empty and the transcript takes slot 1.
 TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     struct Cas {
         const char* qui;
@@ -182,11 +182,11 @@ TEST_F(ImpDocumentsEleve, EmplacementsDesDocumentsOfferts) {
     };
     const Cas cas[] = {
         {"supervisor", ::essai::kSuperviseur,
-         {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, -1}, {kDocBrevet, -1}, {kDocOrientation, 3},
-          {kDocVieScolaire, 4}, {kDocRecapitulatifAbsence, 5}, {kDocSuiviAbsence, 6}, {kDocCumulAbsence, 7}, {kDocSanction, 8}}},
+         {{kDocFiche, 0}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, 3}, {kDocBrevet, -1}, {kDocOrientation, 4},
+          {kDocVieScolaire, 5}, {kDocRecapitulatifAbsence, 6}, {kDocSuiviAbsence, 7}, {kDocCumulAbsence, 8}, {kDocSanction, 9}}},
         {"office user without the pupil file", kBureau,
-         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocOrientation, 3}, {kDocVieScolaire, 4}, {kDocRecapitulatifAbsence, 5},
-          {kDocSuiviAbsence, 6}, {kDocCumulAbsence, 7}, {kDocSanction, 8}}},
+         {{kDocFiche, -1}, {kDocReleve, 1}, {kDocBulletin, 2}, {kDocSuiviPluriannuel, 3}, {kDocOrientation, 4}, {kDocVieScolaire, 5},
+          {kDocRecapitulatifAbsence, 6}, {kDocSuiviAbsence, 7}, {kDocCumulAbsence, 8}, {kDocSanction, 9}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.qui);
@@ -251,12 +251,12 @@ TEST_F(ImpDocumentsEleve, MasqueVideRienAImprimer) {
     f.Close();
 }
 
-// Ticked documents that are not offered (a default or saved bit) never run: with the sheet, the
-// national-exam sheet (no class of "3EME") and the multi-year follow-up ticked, only the sheet runs, and alone, without a wait window,
+// Ticked documents that are not offered (a default or saved bit) never run: with the sheet and the
+// national-exam sheet (no class of "3EME") ticked, only the sheet runs, and alone, without a wait window,
 // for the three selected pupils in one PDF, one page each.
 TEST_F(ImpDocumentsEleve, UnSeulDocumentOffertSansFenetreDAttente) {
     test::ImprimantesEssai imprimantes({}, "");
-    const uint16_t masque = kDocFiche | kDocBrevet | kDocSuiviPluriannuel;
+    const uint16_t masque = kDocFiche | kDocBrevet;
     const uint8_t octets[2] = {uint8_t(masque), uint8_t(masque >> 8)};
     ObtenirProprietesImpression().ObtenirProprietes("impDocumentsEleve")->AjouterEnregistrement("DocumentsCoches", octets, 2);
     TFicheImpDocumentsEleve f(nullptr, Selection({eleves[2], eleves[0], eleves[1]}));
