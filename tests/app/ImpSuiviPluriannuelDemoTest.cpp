@@ -19,6 +19,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
 #include "print/options/ProprietesImpression.h"
+#include "printouts/documents/EcnImpDocumentsEleve.h"
 #include "printouts/results/EcnImpResultatSuiviAnHistorique.h"
 #include "printouts/results/EcnImpResultatSuiviAnTableau.h"
 #include "results/history/EcnAffHistorique.h"
@@ -217,6 +218,34 @@ TEST_F(ImpSuiviPluriannuelDemo, CtrlPImprimeLeSuiviDuGenreChoisi) {
     }
     EXPECT_TRUE(recapitulatif) << EtatCtrlP;
     EXPECT_FALSE(suivi) << "the follow-up closed no longer answers the print command";
+}
+
+// In the pupil file's multi-year tab the follow-up is the pupil's: Ctrl+P opens his documents.
+TEST_F(ImpSuiviPluriannuelDemo, DansLaFicheEleveCtrlPResteAuxDocuments) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurImpSuivi, "Administrateur du suivi"));
+    ASSERT_NO_FATAL_FAILURE(DeuxAnneesImpSuivi());
+    uint32_t eleve = 0;
+    TFicheAffichageInfosEleve* fiche = FicheDuPremierLatiniste(*this, eleve);
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheSuiviPluriannuel));
+    CliquerOngletFiche(fiche, kFicheSuiviPluriannuel);
+    ASSERT_TRUE(AffichageNoteHistoriqueOuvert());
+    test::SauverImage(f, "suivi-pluriannuel-onglet-fiche-administrateur");
+    bool suivi = false, documents = false;
+    {
+        test::Repondeur<TFicheImpResultatSuiviAnTableau> script([&](TFicheImpResultatSuiviAnTableau* fi) {
+            suivi = true;
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheImpDocumentsEleve> lot([&](TFicheImpDocumentsEleve* fi) {
+            documents = true;
+            QTest::mouseClick(fi->ButtonFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    EXPECT_FALSE(suivi) << EtatCtrlP;
+    EXPECT_TRUE(documents) << EtatCtrlP;
+    QuitterFicheEleve(fiche);
 }
 
 } // namespace
