@@ -16,6 +16,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
+#include "results/history/DemandeImpSuiviEcran.h"
 #include "results/history/EcnListeAnciensEleves.h"
 #include "results/history/EcnNiveauxEtClasses.h"
 #include "results/history/SousVuesHistorique.h"
@@ -490,6 +491,8 @@ void OuvrirAffichageNoteHistorique(QWidget* hote, bool ficheEleve) {
     EcransAncres.SuiviPluriannuel = true;
     DansFicheEleveNH = ficheEleve;
     HoteNH = hote;
+    // Ctrl+P prints the follow-up of the results tab; the pupil file's tab prints the pupil's documents
+    if (!ficheEleve) InscrireDemandeImpSuiviPluriannuel(LireDemandeImpSuiviEcran);
     if (!FicheAffichageNoteHistorique) FicheAffichageNoteHistorique = new TFicheAffichageNoteHistorique();
     TFicheAffichageNoteHistorique& f = *FicheAffichageNoteHistorique;
     f.PanelAffichageNoteHistorique->setParent(hote);
@@ -507,6 +510,7 @@ void FermerAffichageNoteHistorique() {
     if (!OuvertNH) return;
     OuvertNH = false;
     EcransAncres.SuiviPluriannuel = false;
+    InscrireDemandeImpSuiviPluriannuel(nullptr);
     if (!DansFicheEleveNH) RetirerChoixNH();
     if (SuiviPluriannuelCourant == &ContexteEcranSuiviPluriannuel) SuiviPluriannuelLiberer();
     SuiviPluriannuelCourant = nullptr;
