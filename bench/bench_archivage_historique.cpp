@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "NotesSqlBanc.h"
 #include "Application.h"
 #include "EcoleNotesBanc.h"
 #include "Essai.h"
@@ -49,10 +50,7 @@ constexpr int kClassesArch = 40, kServicesArch = 12, kDevoirsArch = 10;
 constexpr double kDatesArch[3] = {45950, 46030, 46120};
 
 // One mark as SQLite holds it; the service by its rank in the class (its reference subject).
-struct NoteArch {
-    uint32_t Eleve, Classe, Service, Periode;
-    int32_t Centiemes;
-};
+using NoteArch = tvl::bench::NoteSqlBanc;
 
 struct EcoleArch {
     std::vector<NoteArch> Notes;
@@ -138,20 +136,7 @@ void ChargerSqlArch(BaseSqlArch& b, const EcoleArch& e) {
                  "CREATE TABLE historique(annee INTEGER, eleve INTEGER, classe INTEGER, service INTEGER, nombre INTEGER,"
                  " moyenne REAL, moyenne_classe REAL, PRIMARY KEY (annee, eleve, service));",
                  nullptr, nullptr, nullptr);
-    sqlite3_exec(b.Db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(b.Db, "INSERT INTO notes VALUES (?, ?, ?, ?, ?)", -1, &st, nullptr);
-    for (const NoteArch& l : e.Notes) {
-        sqlite3_bind_int(st, 1, int(l.Eleve));
-        sqlite3_bind_int(st, 2, int(l.Classe));
-        sqlite3_bind_int(st, 3, int(l.Service));
-        sqlite3_bind_int(st, 4, int(l.Periode));
-        sqlite3_bind_int(st, 5, l.Centiemes);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(b.Db, "COMMIT", nullptr, nullptr, nullptr);
+    tvl::bench::ChargerNotesSqlBanc(b.Db, e.Notes);
 }
 
 // The year's rows replaced in one transaction: each pupil's year average in each service (the

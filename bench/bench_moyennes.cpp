@@ -27,6 +27,7 @@
 
 #include <QWidget>
 
+#include "NotesSqlBanc.h"
 #include "Application.h"
 #include "Essai.h"
 #include "EcoleNotesBanc.h"
@@ -79,10 +80,7 @@ constexpr int kClassesMoy = 40, kServicesMoy = 12, kDevoirsMoy = 10;
 constexpr double kDatesMoy[3] = {45950, 46030, 46120};
 
 // One mark as the flat array and SQLite hold it.
-struct LigneMoy {
-    uint32_t Eleve, Classe, Service, Periode;
-    int32_t Centiemes;
-};
+using LigneMoy = tvl::bench::NoteSqlBanc;
 
 // A mark to type over: its pupil, test, class and service.
 struct NoteATaper {
@@ -348,20 +346,7 @@ void ChargerSql(BaseSqlMoy& b, const EcoleMoy& e) {
                        "CREATE TABLE coef(periode INTEGER PRIMARY KEY, c REAL);"
                        "INSERT INTO coef VALUES (1, 1), (2, 1), (3, 2);",
                  nullptr, nullptr, nullptr);
-    sqlite3_exec(b.Db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(b.Db, "INSERT INTO notes VALUES (?, ?, ?, ?, ?)", -1, &st, nullptr);
-    for (const LigneMoy& l : e.Lignes) {
-        sqlite3_bind_int(st, 1, int(l.Eleve));
-        sqlite3_bind_int(st, 2, int(l.Classe));
-        sqlite3_bind_int(st, 3, int(l.Service));
-        sqlite3_bind_int(st, 4, int(l.Periode));
-        sqlite3_bind_int(st, 5, l.Centiemes);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(b.Db, "COMMIT", nullptr, nullptr, nullptr);
+    tvl::bench::ChargerNotesSqlBanc(b.Db, e.Lignes);
 }
 
 double CalculSql(BaseSqlMoy& b, bool annee, double& controle, bool periodes = false) {

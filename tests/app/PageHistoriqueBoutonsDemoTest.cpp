@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "HistoriqueDemoEssai.h"
 #include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "MenusEssai.h"
@@ -49,34 +50,7 @@ public:
     // the follow-up's kind chosen in its combo stays for the next opening
     ::essai::GardeCrochet<uint8_t> typeSuivi_{TypeSuiviHistorique};
 
-    // The demonstration base's year archived as the new year's cleaning archives it, and the year
-    // before made of the same group records.
-    static void ArchiverEtAjouterAnneePrecedente() {
-        ResultatsDonnees.ArchiverMoyennesAnnee();
-        ASSERT_EQ(HistoriquesAnnees().size(), 1u) << "the demonstration year archived";
-        std::vector<EnregistrementHistorique> groupes;
-        ParcourirNumeros(UniteHistoriques().Table(), [&] {
-            if (HistoriqueCourant().EstGroupe && groupes.size() < 40) groupes.push_back(HistoriqueCourant());
-            return false;
-        });
-        ASSERT_FALSE(groupes.empty());
-        TCrochetTable crochet;
-        for (const EnregistrementHistorique& g : groupes) {
-            LigneHistorique l;
-            l.Annee = g.Annee - 1;
-            l.Eleve = g.Eleve;
-            l.Matiere = g.Matiere;
-            l.MetaMatiere = g.MetaMatiere;
-            l.Professeur = g.Professeur;
-            l.Etablissement = g.Etablissement;
-            l.Classe = g.Classe;
-            l.Niveau = g.Niveau;
-            l.MoyenneEleve = g.MoyenneEleve;
-            l.MoyenneClasse = g.MoyenneClasse;
-            HistoriqueAjouterLigne(l);
-        }
-        ASSERT_EQ(HistoriquesAnnees().size(), 2u);
-    }
+    static void ArchiverEtAjouterAnneePrecedente() { essai_historique::ArchiverDemoEtAnneePrecedente(); }
     void AllerSurLaPage() {
         if (OngletCourant != kOngletResultats) {
             ASSERT_TRUE(CliquerOnglet(kOngletResultats));

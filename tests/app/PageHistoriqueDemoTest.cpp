@@ -19,6 +19,7 @@
 
 #include "ApercuPdfEssai.h"
 #include "Artefacts.h"
+#include "HistoriqueDemoEssai.h"
 #include "Boucle.h"
 #include "ComptesALEcran.h"
 #include "OngletResultatsEssai.h"
@@ -73,35 +74,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
 
-    // The demonstration base's year archived as the new year's cleaning archives it, and the year
-    // before made of the same classes' group records with another class average.
-    static void DeuxAnneesHistorique() {
-        ResultatsDonnees.ArchiverMoyennesAnnee();
-        const std::vector<int32_t> annees = HistoriquesAnnees();
-        ASSERT_EQ(annees.size(), 1u) << "the demonstration year archived";
-        std::vector<EnregistrementHistorique> groupes;
-        ParcourirNumeros(UniteHistoriques().Table(), [&] {
-            if (HistoriqueCourant().EstGroupe && groupes.size() < 40) groupes.push_back(HistoriqueCourant());
-            return false;
-        });
-        ASSERT_FALSE(groupes.empty());
-        TCrochetTable crochet;
-        for (const EnregistrementHistorique& g : groupes) {
-            LigneHistorique l;
-            l.Annee = g.Annee - 1;
-            l.Eleve = g.Eleve;
-            l.Matiere = g.Matiere;
-            l.MetaMatiere = g.MetaMatiere;
-            l.Professeur = g.Professeur;
-            l.Etablissement = g.Etablissement;
-            l.Classe = g.Classe;
-            l.Niveau = g.Niveau;
-            l.MoyenneEleve = g.MoyenneEleve;
-            l.MoyenneClasse = 0x0B00;
-            HistoriqueAjouterLigne(l);
-        }
-        ASSERT_EQ(HistoriquesAnnees().size(), 2u);
-    }
+    static void DeuxAnneesHistorique() { essai_historique::ArchiverDemoEtAnneePrecedente(TNote(0x0B00)); }
     // The rows the list must show: one per year, class, teacher and reference subject of a group record.
     static size_t CombinaisonsAttendues() {
         std::set<std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>> c;
