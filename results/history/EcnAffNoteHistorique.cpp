@@ -1,5 +1,7 @@
 #include "results/history/EcnAffNoteHistorique.h"
 
+#include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
 #include "people/ListeMetaMatiere.h"
+#include "people/ListeProfesseurs.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
@@ -124,14 +128,80 @@ std::string NomClasseNH(uint32_t classe) {
 
 std::string TexteNoteNH(TNote n) { return n == kNoteSansValeur || n == kNoteSansValeurEncore ? std::string() : NoteEnTexte(n, true, false); }
 
-// The kind's chooser in the host, the others removed (the pupil, teacher kinds keep the resource
-// views the page shows).
+// The pupil and teacher kinds' chooser: a column at the host's left holding the resource view (and
+// under the classes, the pupils panel they fill).
+constexpr int kLargeurListesNH = 290;
+QPointer<QWidget> ListesNH;
+// The resource view this screen docked (0: none); another screen's view is left alone.
+int VueRessourceNH = 0;
+bool PanelElevesNH = false;
+QMetaObject::Connection SuiviClassesNH;
+
+void RetirerListesNH() {
+    QObject::disconnect(SuiviClassesNH);
+    if (PanelElevesNH) RetirerPanelElevesSelection();
+    PanelElevesNH = false;
+    if (VueRessourceNH == kVueRessourceClasses)
+        if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->show();
+    if (VueRessourceNH != 0 && VueRessourceCourante == VueRessourceNH) DeselectionnerVueRessource();
+    VueRessourceNH = 0;
+    if (ListesNH) ListesNH->hide();
+}
+
+void MontrerListesNH(int vue) {
+    if (!ListesNH) {
+        ListesNH = new QWidget(HoteNH);
+        ListesNH->setObjectName("PanelListesSuiviPluriannuel");
+    }
+    ListesNH->setParent(HoteNH);
+    ListesNH->setGeometry(0, 0, kLargeurListesNH, HoteNH->height());
+    ListesNH->show();
+    SelectionnerVueRessource(vue, ListesNH, 1);
+    VueRessourceNH = vue;
+    if (vue != kVueRessourceClasses) return;
+    if (TFicheListeRessources* classes = FicheListeClasses()) {
+        classes->PanelTitre->hide();
+        SuiviClassesNH = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, ListesNH, [] {
+            if (OuvertNH && PanelElevesNH) ActualiserPanelElevesSelection(true);
+        });
+    }
+    AfficherPanelElevesSelection(ListesNH);
+    PanelElevesNH = true;
+}
+
+// The left column's views: the classes over the upper third, the pupils panel under them; the
+// teachers over the whole height.
+void DisposerListesNH() {
+    if (!ListesNH || ListesNH->isHidden() || ListesNH->parentWidget() != HoteNH) return;
+    const int h = HoteNH->height(), l = kLargeurListesNH - 10;
+    ListesNH->setGeometry(0, 0, kLargeurListesNH, h);
+    if (TypeSuiviHistorique == kSuiviEleve) {
+        const int haut = std::max(60, h / 3);
+        if (TFicheListeRessources* classes = FicheListeClasses(); classes && classes->parentWidget() == ListesNH)
+            classes->setGeometry(5, 0, l, haut);
+        if (PanelElevesNH && FicheListeElevesSelection) {
+            FicheListeElevesSelection->PanelElevesSelection->SetBounds(5, haut + 10, l, std::max(0, h - haut - 10));
+            FicheListeElevesSelection->PanelElevesSelectionPreResize();
+        }
+    } else if (TFicheListeProfesseurs* p = FicheListeProfesseurs(); p && p->PanelFenetreProfesseurs->parentWidget() == ListesNH) {
+        p->PanelFenetreProfesseurs->SetBounds(5, 0, l, h);
+    }
+}
+
+// The kind's chooser in the host, the others removed.
 void MontrerChoixNH() {
     FermerListeNiveauxEtClasses();
     FermerListeAnciensEleves();
     if (ListeMetaMatieresAncree()) RetirerListeMetaMatieres();
+    RetirerListesNH();
     if (DansFicheEleveNH || !HoteNH) return;
     switch (TypeSuiviHistorique) {
+    case kSuiviEleve:
+        MontrerListesNH(kVueRessourceClasses);
+        break;
+    case kSuiviProfesseur:
+        MontrerListesNH(kVueRessourceProfesseurs);
+        break;
     case kSuiviClasseOuNiveau:
         ListeNiveauxEtClassesMultiSelection = true;
         OuvrirListeNiveauxEtClasses(HoteNH);
@@ -151,6 +221,7 @@ void RetirerChoixNH() {
     FermerListeNiveauxEtClasses();
     FermerListeAnciensEleves();
     if (ListeMetaMatieresAncree()) RetirerListeMetaMatieres();
+    RetirerListesNH();
 }
 
 void RemplirComboNH(TFicheAffichageNoteHistorique& f) {
@@ -597,6 +668,10 @@ void DimensionnerAffichageNoteHistorique() {
         if (const TFicheListeAnciensEleves* a = FicheListeAnciensEleves; a && a->PanelFenetreAnciensEleves->parentWidget() == HoteNH &&
                                                                          !a->PanelFenetreAnciensEleves->isHidden())
             gauche = std::max(gauche, a->PanelFenetreAnciensEleves->geometry().right() + 6);
+    }
+    if (!DansFicheEleveNH && ListesNH && !ListesNH->isHidden() && ListesNH->parentWidget() == HoteNH) {
+        DisposerListesNH();
+        gauche = std::max(gauche, ListesNH->geometry().right() + 6);
     }
     const int largeur = std::max(0, w - gauche);
     f->PanelAffichageNoteHistorique->SetBounds(gauche, 0, largeur, h);

@@ -3,12 +3,15 @@
 // screen sees the three buttons, opens the follow-up first, then the list of class averages over the
 // two years with the mouse, whose selection outlives a trip to the follow-up, and prints the rows he
 // selected (read back with pdftotext, then in black and white as a picture); going from button to
-// button leaves one sub-view shown at a time; an office user of a modification group made on the
-// same screen sees two buttons in a 59-pixel panel.
+// button leaves one sub-view shown at a time; the follow-up's pupil kind is chosen in the classes
+// list and the pupils panel beside it, its teacher kind in the teachers list, one chooser at a time;
+// an office user of a modification group made on the same screen sees two buttons in a 59-pixel panel.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -24,7 +27,9 @@
 #include "ComptesALEcran.h"
 #include "OngletResultatsEssai.h"
 #include "../controls/Ecran.h"
+#include "dialogs/PanelEleves.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
 #include "print/ImpressionEssai.h"
 #include "print/PagesDessineesEssai.h"
@@ -36,11 +41,15 @@
 #include "results/history/EcnAffListeMoyenneClasseHistorique.h"
 #include "results/history/EcnAffNoteHistorique.h"
 #include "results/history/EcnAffPurgeHistorique.h"
+#include "results/history/EcnNiveauxEtClasses.h"
 #include "results/history/SousVuesHistorique.h"
+#include "results/history/TypeSuiviHistorique.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/UniteTable.h"
 #include "tables/notes/ListeMoyennesHistorique.h"
 #include "tables/notes/TvlHistorique.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -108,6 +117,10 @@ public:
         if (TFicheAffichageNoteHistorique* s = FicheAffichageNoteHistorique) {
             pretes.insert(s->PanelAffichageNoteHistorique);
             if (s->PanelAffichageNoteHistorique->isVisible()) vues.push_back("suivi");
+            // the follow-up's chooser column is lent with it, and leaves with it
+            if (s->PanelAffichageNoteHistorique->isVisible())
+                if (const QWidget* choix = c->PanelAffichageHistorique->findChild<QWidget*>("PanelListesSuiviPluriannuel", Qt::FindDirectChildrenOnly))
+                    pretes.insert(choix);
         }
         if (TFicheAffPurgeHistorique* p = FicheAffPurgeHistorique) {
             pretes.insert(p->PanelAffPurgeHistorique);
@@ -306,6 +319,91 @@ TEST_F(PageHistoriqueDemo, BureauDeuxBoutonsSansLaPurge) {
     // the rows another base's list kept selected are not this base's
     EXPECT_EQ(FicheAffichageListeMoyenneClasseHistorique->ListeMoyenneClasseHistorique->NombreLignesSelectionnees(), 0);
     test::SauverImage(f, "suivi-pluriannuel-liste-bureau");
+}
+
+// On the results tab's follow-up, each kind brings its own chooser at the left of the table, the
+// others removed: for the pupil kind the classes list, whose class clicked fills the pupils panel
+// under it, whose pupil clicked is followed over his years; for the teacher kind the teachers list;
+// the class-or-level kind keeps neither list nor panel.
+TEST_F(PageHistoriqueDemo, AdministrateurChoisitEleveEtProfesseurDuSuivi) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurSuivi, "Administrateur du suivi"));
+    ASSERT_NO_FATAL_FAILURE(DeuxAnneesHistorique());
+    ASSERT_NO_FATAL_FAILURE(AllerSurSuivi());
+    TFicheAffichageNoteHistorique* s = FicheAffichageNoteHistorique;
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(TypeSuiviHistorique, kSuiviEleve);
+    ASSERT_TRUE(s->ComboTypeSuivi->isVisible());
+
+    // the pupil kind: the classes list, its title hidden, beside the follow-up, not under it
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_TRUE(classes->Liste->isVisible()) << "the pupil kind shows the classes";
+    EXPECT_FALSE(classes->PanelTitre->isVisible());
+    const QRect zoneClasses(classes->mapTo(f, QPoint(0, 0)), classes->size());
+    const QRect zoneSuivi(s->PanelAffichageNoteHistorique->mapTo(f, QPoint(0, 0)), s->PanelAffichageNoteHistorique->size());
+    EXPECT_FALSE(zoneClasses.intersects(zoneSuivi)) << "classes and follow-up side by side";
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    EXPECT_EQ(s->LabelTitre->Caption(), "") << "no pupil chosen yet";
+
+    // a pupil of that class clicked in the docked panel: his follow-up, one column per year
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    ASSERT_TRUE(PanelElevesSelectionAffiche);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    ASSERT_TRUE(eleves->isVisible());
+    ASSERT_GT(eleves->RowCount(), eleves->FixedRows());
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->FixedRows(), r);
+    QTest::mouseClick(eleves->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
+    const auto e = LireEnregistrement<Eleve>(SelectionRessources[kVueRessourceEleves].Premier());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(s->LabelTitre->Caption(), TraduireCle("EcnAffNoteHistoriqueSuiviPluri") + " " + e->Nom.Texte() + " " + e->Prenom.Texte() + " " +
+                                            TraduireCle("EcnAffNoteHistoriqueParMatiere"));
+    const ContexteSuiviPluriannuel& c = ContexteEcranSuiviPluriannuel;
+    ASSERT_FALSE(c.Annees.empty());
+    EXPECT_TRUE(s->PanelNotes->isVisible());
+    EXPECT_EQ(s->ListeHistorique->LireNombreColonnes(), 1 + int(c.Annees.size()));
+    test::SauverImage(f, "suivi-pluriannuel-choix-eleve-administrateur");
+
+    // the teacher kind from the combo with the keyboard: the teachers list in place of the classes
+    s->ComboTypeSuivi->setFocus();
+    QTest::keyClick(s->ComboTypeSuivi, Qt::Key_Down);
+    QTest::keyClick(s->ComboTypeSuivi, Qt::Key_Down);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(TypeSuiviHistorique, kSuiviProfesseur);
+    EXPECT_FALSE(PanelElevesSelectionAffiche) << "the pupils panel left with the pupil kind";
+    EXPECT_FALSE(classes->isVisible());
+    TFicheListeProfesseurs* profs = FicheListeProfesseurs();
+    ASSERT_NE(profs, nullptr);
+    ASSERT_TRUE(profs->ListeProfesseurs->isVisible());
+    EXPECT_FALSE(profs->PanelTitreProfesseurs->isVisible());
+    EXPECT_EQ(s->LabelTitre->Caption(), "");
+    ASSERT_NO_FATAL_FAILURE(ChoisirPremiersProfesseurs(1));
+    ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 1u);
+    const uint32_t prof = SelectionRessources[kVueRessourceProfesseurs].Premier();
+    EXPECT_EQ(s->LabelTitre->Caption(), TraduireCle("EcnAffNoteHistoriqueSuiviPluriProf") + " " + FormaterNomProfesseur(prof, false, 0));
+    test::SauverImage(f, "suivi-pluriannuel-choix-professeur-administrateur");
+
+    // the class-or-level kind: its own chooser only
+    QTest::keyClick(s->ComboTypeSuivi, Qt::Key_Up);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(TypeSuiviHistorique, kSuiviClasseOuNiveau);
+    EXPECT_FALSE(profs->ListeProfesseurs->isVisible());
+    EXPECT_FALSE(classes->isVisible());
+    EXPECT_FALSE(PanelElevesSelectionAffiche);
+    ASSERT_NE(FicheListeNiveauxEtClasses, nullptr);
+    EXPECT_TRUE(FicheListeNiveauxEtClasses->PanelFenetre->isVisible());
+    test::SauverImage(f, "suivi-pluriannuel-choix-classe-administrateur");
+
+    // back to the pupil kind: the classes list and the panel again
+    QTest::keyClick(s->ComboTypeSuivi, Qt::Key_Up);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(TypeSuiviHistorique, kSuiviEleve);
+    EXPECT_TRUE(classes->isVisible());
+    EXPECT_TRUE(PanelElevesSelectionAffiche);
 }
 
 } // namespace
