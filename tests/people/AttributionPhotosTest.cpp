@@ -436,6 +436,60 @@ TEST_F(AttributionPhotosDossier, InterruptionAvecPlusieursFils) {
     }
 }
 
+// Les noms viennent de la base, saisis ou importés : un nom de base qui, joint au dossier choisi,
+// en sortirait (séparateur, "..") ou qui tient un caractère de commande n'est pas cherché. L'élève
+// est listé comme ceux qui n'ont pas de nom, rien n'est lu hors du dossier ni rangé.
+TEST_F(AttributionPhotosDossier, NomQuiSortiraitDuDossier) {
+    // le dossier choisi est un sous-dossier : les fichiers à côté de lui sont dehors
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("choisi"));
+    const QString choisi = dossier.filePath("choisi") + "/";
+    const std::map<QString, QByteArray> dehors = {
+        {dossier.filePath("DEHORS.Max.jpg"), JpegAttribution(1)},
+        {dossier.filePath("DEHORS.Max Leo.jpg"), JpegAttribution(2)},
+        {dossier.filePath("LOIN.jpg"), JpegAttribution(3)},
+    };
+    for (const auto& [chemin, octets] : dehors) EcrireAttribution(chemin, octets);
+    EcrireAttribution(choisi + "A\\B.Max.jpg", JpegAttribution(4));
+    EcrireAttribution(choisi + "TAB\tX.Max.jpg", JpegAttribution(5));
+    EcrireAttribution(choisi + "...jpg", JpegAttribution(6));
+    EcrireAttribution(choisi + "SAGE.Max.jpg", JpegAttribution(7));
+    EcrireAttribution(choisi + "11.jpg", JpegAttribution(8));
+
+    const uint32_t dehors1 = Eleve("../DEHORS", "Max", {}, "../LOIN");
+    const uint32_t dehors2 = Eleve("../DEHORS", "Max", "Leo", "..", 40100);
+    const uint32_t antislash = Eleve("A\\B", "Max");
+    const uint32_t commande = Eleve("TAB\tX", "Max");
+    const uint32_t sage = Eleve("SAGE", "Max", {}, "11");
+
+    struct Cas {
+        int syntaxe;
+        std::vector<std::string> listes;  // les élèves listés, dans leur ordre
+    } const cas[] = {
+        {kSyntaxePhotoNomPrenoms, {"../DEHORS Max", "../DEHORS Max Leo", "A\\B Max", "TAB\tX Max"}},
+        {kSyntaxePhotoNumeroNational, {"../DEHORS Max", "../DEHORS Max Leo", "A\\B Max", "TAB\tX Max"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.syntaxe);
+        QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+        for (int fils : {1, 4}) {
+            ParametresPhotos p = Parametres(c.syntaxe);
+            p.Dossier = choisi.toStdString();
+            p.Fils = fils;
+            const CompteRenduPhotos r = AttribuerPhotos(p);
+            EXPECT_EQ(r.Attribuees, 1);
+            EXPECT_EQ(r.SansNom, c.listes);
+            EXPECT_TRUE(r.Refuses.empty());
+            EXPECT_TRUE(r.Homonymes.empty());
+            for (uint32_t e : {dehors1, dehors2, antislash, commande}) EXPECT_TRUE(EleveSansPhoto(e)) << e;
+            EXPECT_EQ(Photo(sage), JpegAttribution(c.syntaxe == kSyntaxePhotoNumeroNational ? 8 : 7));
+            EXPECT_EQ(MagasinAttribution().size(), 1u);
+        }
+        EXPECT_EQ(NomFichierPhotoEleve(dehors1, c.syntaxe, "."), "");
+    }
+    for (const auto& [chemin, octets] : dehors) EXPECT_EQ(LireAttribution(chemin), octets) << chemin.toStdString();
+    EXPECT_EQ(NomFichierPhotoEleve(sage, kSyntaxePhotoNomPrenoms, "."), "SAGE.Max");
+}
+
 TEST(AttributionPhotos, Delimiteurs) {
     for (const char* refuse : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|", "\t", "", ".."})
         EXPECT_FALSE(DelimiteurPhotoAutorise(refuse)) << "[" << refuse << "]";

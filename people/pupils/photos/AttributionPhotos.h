@@ -27,7 +27,8 @@ std::vector<uint32_t> PersonnesPhotos(bool professeurs, bool groupes, int donnee
 // Les classes (groupes) extraites et actives, par numéro croissant.
 std::vector<uint32_t> EnsemblesExtraitsPhotos(bool groupes);
 
-// Le nom de base (sans extension) du fichier d'une personne ; vide quand la syntaxe n'en donne pas.
+// Le nom de base (sans extension) du fichier d'une personne ; vide quand la syntaxe n'en donne pas
+// ou que le nom ne peut désigner un fichier du dossier (séparateur, "..", caractère de commande).
 std::string NomFichierPhotoEleve(uint32_t eleve, int syntaxe, const std::string& delimiteur);
 std::string NomFichierPhotoProfesseur(uint32_t professeur, int syntaxe, const std::string& delimiteur);
 
@@ -47,7 +48,7 @@ struct CompteRenduPhotos {
     int Reduites = 0;    // photos de plus de 300000 octets rangées réduites
     std::vector<std::string> Refuses;      // fichiers lus et refusés, ou non écrits
     std::vector<std::string> Homonymes;    // personnes qu'un nom partagé laisse sans photo
-    std::vector<std::string> SansNom;      // personnes dont la syntaxe ne donne aucun nom
+    std::vector<std::string> SansNom;      // personnes dont la syntaxe ne donne aucun nom sûr
     bool Interrompu = false;
 };
 
