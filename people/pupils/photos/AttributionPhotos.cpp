@@ -409,6 +409,8 @@ CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPho
     CompteRenduPhotos compte;
     const auto total = uint32_t(p.Personnes.size());
     uint32_t rang = 0;
+    // chaque nom écrit et la personne dont il tient la photo
+    std::map<std::string, uint32_t> ecrits;
     for (uint32_t n : p.Personnes) {
         if (avancer && !avancer(rang, total)) {
             compte.Interrompu = true;
@@ -435,8 +437,17 @@ CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPho
             compte.SansNom.push_back(qui);
             continue;
         }
-        if (EcrireFichierExportPhotos(TPath::Combiner(p.Dossier, nom), flux)) ++compte.Attribuees;
-        else compte.Refuses.push_back(nom);
+        const auto deja = ecrits.find(nom);
+        if (deja != ecrits.end()) {
+            if (deja->second != n) compte.Homonymes.push_back(qui);
+            continue;
+        }
+        if (EcrireFichierExportPhotos(TPath::Combiner(p.Dossier, nom), flux)) {
+            ++compte.Attribuees;
+            ecrits.emplace(nom, n);
+        } else {
+            compte.Refuses.push_back(nom);
+        }
     }
     return compte;
 }
@@ -446,6 +457,7 @@ CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32
     CompteRenduPhotos compte;
     const auto total = uint32_t(ensembles.size());
     uint32_t rang = 0;
+    TNomsExportPhotos noms;
     for (uint32_t e : ensembles) {
         if (avancer && !avancer(rang, total)) {
             compte.Interrompu = true;
@@ -453,11 +465,12 @@ CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32
         }
         ++rang;
         std::vector<std::string> ecartes;
-        if (groupes) ExporterToutesPhotosElevesGroupe(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes);
-        else ExporterToutesPhotosElevesClasse(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes);
+        if (groupes) ExporterToutesPhotosElevesGroupe(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes, &noms);
+        else ExporterToutesPhotosElevesClasse(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes, &noms);
         for (std::string& nom : ecartes)
             (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jpg") == 0 ? compte.Refuses : compte.SansNom).push_back(std::move(nom));
     }
+    compte.Homonymes = std::move(noms.Homonymes);
     return compte;
 }
 

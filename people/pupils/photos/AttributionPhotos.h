@@ -47,7 +47,9 @@ struct CompteRenduPhotos {
     int Attribuees = 0;  // ou, à l'export, fichiers écrits
     int Reduites = 0;    // photos de plus de 300000 octets rangées réduites
     std::vector<std::string> Refuses;      // fichiers lus et refusés, ou non écrits
-    std::vector<std::string> Homonymes;    // personnes qu'un nom partagé laisse sans photo
+    // personnes qu'un nom partagé laisse sans photo ; à l'export, celles dont le nom de fichier a
+    // déjà été écrit pour une autre personne du lancement
+    std::vector<std::string> Homonymes;
     std::vector<std::string> SansNom;      // personnes dont la syntaxe ne donne aucun nom sûr
     bool Interrompu = false;
 };
@@ -61,9 +63,12 @@ using TAvancementPhotos = std::function<bool(uint32_t rang, uint32_t total)>;
 CompteRenduPhotos AttribuerPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer = {});
 
 // Chaque photo rangée des personnes écrite dans le dossier sous son nom d'export ; un fichier n'est
-// remplacé qu'une fois le nouveau entier. Élèves historiques et personnes sans photo passés.
+// remplacé qu'une fois le nouveau entier. Élèves historiques et personnes sans photo passés. Un nom
+// déjà écrit pendant le lancement pour une autre personne ne l'est pas une seconde fois : elle est
+// listée, et le compte est celui des fichiers écrits.
 CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer = {});
-// Les photos des élèves de chaque classe (groupe) par le magasin.
+// Les photos des élèves de chaque classe (groupe) par le magasin ; les noms écrits sont retenus sur
+// tout le lancement : un élève de deux classes n'est écrit et compté qu'une fois.
 CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32_t>& ensembles, const ParametresPhotos& p,
                                           const TAvancementPhotos& avancer = {});
 
