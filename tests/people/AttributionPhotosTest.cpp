@@ -14,6 +14,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -436,6 +438,60 @@ TEST_F(AttributionPhotosDossier, InterruptionAvecPlusieursFils) {
     }
 }
 
+// Les noms viennent de la base, saisis ou importés : un nom de base qui, joint au dossier choisi,
+// en sortirait (séparateur, "..") ou qui tient un caractère de commande n'est pas cherché. L'élève
+// est listé comme ceux qui n'ont pas de nom, rien n'est lu hors du dossier ni rangé.
+TEST_F(AttributionPhotosDossier, NomQuiSortiraitDuDossier) {
+    // le dossier choisi est un sous-dossier : les fichiers à côté de lui sont dehors
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("choisi"));
+    const QString choisi = dossier.filePath("choisi") + "/";
+    const std::map<QString, QByteArray> dehors = {
+        {dossier.filePath("DEHORS.Max.jpg"), JpegAttribution(1)},
+        {dossier.filePath("DEHORS.Max Leo.jpg"), JpegAttribution(2)},
+        {dossier.filePath("LOIN.jpg"), JpegAttribution(3)},
+    };
+    for (const auto& [chemin, octets] : dehors) EcrireAttribution(chemin, octets);
+    EcrireAttribution(choisi + "A\\B.Max.jpg", JpegAttribution(4));
+    EcrireAttribution(choisi + "TAB\tX.Max.jpg", JpegAttribution(5));
+    EcrireAttribution(choisi + "...jpg", JpegAttribution(6));
+    EcrireAttribution(choisi + "SAGE.Max.jpg", JpegAttribution(7));
+    EcrireAttribution(choisi + "11.jpg", JpegAttribution(8));
+
+    const uint32_t dehors1 = Eleve("../DEHORS", "Max", {}, "../LOIN");
+    const uint32_t dehors2 = Eleve("../DEHORS", "Max", "Leo", "..", 40100);
+    const uint32_t antislash = Eleve("A\\B", "Max");
+    const uint32_t commande = Eleve("TAB\tX", "Max");
+    const uint32_t sage = Eleve("SAGE", "Max", {}, "11");
+
+    struct Cas {
+        int syntaxe;
+        std::vector<std::string> listes;  // les élèves listés, dans leur ordre
+    } const cas[] = {
+        {kSyntaxePhotoNomPrenoms, {"../DEHORS Max", "../DEHORS Max Leo", "A\\B Max", "TAB\tX Max"}},
+        {kSyntaxePhotoNumeroNational, {"../DEHORS Max", "../DEHORS Max Leo", "A\\B Max", "TAB\tX Max"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.syntaxe);
+        QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+        for (int fils : {1, 4}) {
+            ParametresPhotos p = Parametres(c.syntaxe);
+            p.Dossier = choisi.toStdString();
+            p.Fils = fils;
+            const CompteRenduPhotos r = AttribuerPhotos(p);
+            EXPECT_EQ(r.Attribuees, 1);
+            EXPECT_EQ(r.SansNom, c.listes);
+            EXPECT_TRUE(r.Refuses.empty());
+            EXPECT_TRUE(r.Homonymes.empty());
+            for (uint32_t e : {dehors1, dehors2, antislash, commande}) EXPECT_TRUE(EleveSansPhoto(e)) << e;
+            EXPECT_EQ(Photo(sage), JpegAttribution(c.syntaxe == kSyntaxePhotoNumeroNational ? 8 : 7));
+            EXPECT_EQ(MagasinAttribution().size(), 1u);
+        }
+        EXPECT_EQ(NomFichierPhotoEleve(dehors1, c.syntaxe, "."), "");
+    }
+    for (const auto& [chemin, octets] : dehors) EXPECT_EQ(LireAttribution(chemin), octets) << chemin.toStdString();
+    EXPECT_EQ(NomFichierPhotoEleve(sage, kSyntaxePhotoNomPrenoms, "."), "SAGE.Max");
+}
+
 TEST(AttributionPhotos, Delimiteurs) {
     for (const char* refuse : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|", "\t", "", ".."})
         EXPECT_FALSE(DelimiteurPhotoAutorise(refuse)) << "[" << refuse << "]";
@@ -503,6 +559,79 @@ TEST_F(AttributionPhotosDossier, ExportDeuxFoisDansUnDossier) {
     const CompteRenduPhotos rien = ExporterPhotos(p);
     EXPECT_EQ(rien.Attribuees, 0);
     EXPECT_NE(TexteCompteRenduPhotos(rien, true).find("Aucune photo export"), std::string::npos);
+}
+
+// Deux élèves de mêmes nom et prénoms, sans numéro national, exportés par leur nom : un seul fichier,
+// la photo du premier ; le second est listé, pas écrit, et le compte est celui des fichiers écrits.
+// Par la classe aussi, les noms étant retenus d'une classe à l'autre : un élève que deux classes du
+// lancement tiennent n'est écrit et compté qu'une fois.
+TEST_F(AttributionPhotosDossier, ExportHomonymes) {
+    const uint32_t premier = Eleve("BERNARD", "Tom", {}, {}, 40000);
+    const uint32_t second = Eleve("BERNARD", "Tom", {}, {}, 40100);
+    const uint32_t autre = Eleve("CLEMENT", "Zoe");
+    std::map<uint32_t, QByteArray> photos;
+    int graine = 1;
+    for (uint32_t e : {premier, second, autre}) {
+        photos[e] = JpegAttribution(graine++);
+        TFluxMemoire f;
+        f.Ecrire(photos[e].constData(), size_t(photos[e].size()));
+        ASSERT_TRUE(EcrirePhotoEleve(e, f));
+    }
+    const std::function<CompteRenduPhotos(const ParametresPhotos&)> lancements[] = {
+        [](const ParametresPhotos& p) { return ExporterPhotos(p); },
+        [this](const ParametresPhotos& p) { return ExporterPhotosEnsembles(false, {classe}, p); },
+        [this](const ParametresPhotos& p) { return ExporterPhotosEnsembles(false, {classe, classe}, p); },
+    };
+    for (size_t i = 0; i < std::size(lancements); ++i) {
+        SCOPED_TRACE(i);
+        QTemporaryDir sortie;
+        ParametresPhotos p = Parametres(kSyntaxePhotoNomPrenoms);
+        p.Dossier = sortie.path().toStdString();
+        const CompteRenduPhotos r = lancements[i](p);
+        EXPECT_EQ(r.Attribuees, 2);
+        EXPECT_EQ(r.Homonymes, std::vector<std::string>{"BERNARD Tom"});
+        EXPECT_TRUE(r.Refuses.empty());
+        EXPECT_TRUE(r.SansNom.empty());
+        QStringList fichiers = QDir(sortie.path()).entryList(QDir::Files);
+        fichiers.sort();
+        EXPECT_EQ(fichiers, (QStringList{"BERNARD.Tom.jpg", "CLEMENT.Zoe.jpg"}));
+        // tous deux dans l'ordre des enregistrements ; par la classe, dans celui des noms, égaux ici
+        const QByteArray bernard = LireAttribution(sortie.filePath("BERNARD.Tom.jpg"));
+        if (i == 0) EXPECT_EQ(bernard, photos[premier]);
+        else EXPECT_TRUE(bernard == photos[premier] || bernard == photos[second]);
+        EXPECT_EQ(LireAttribution(sortie.filePath("CLEMENT.Zoe.jpg")), photos[autre]);
+        const std::string texte = TexteCompteRenduPhotos(r, true);
+        EXPECT_EQ(texte.rfind("2 photos export", 0), 0u) << texte;
+        EXPECT_NE(texte.find("Homonymes non export"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("BERNARD Tom"), std::string::npos) << texte;
+    }
+
+    // le magasin appelé seul pour une classe : le second est écarté, ou arrête l'export
+    {
+        QTemporaryDir sortie;
+        int nombre = 0;
+        std::vector<std::string> ecartes;
+        EXPECT_TRUE(ExporterToutesPhotosElevesClasse(classe, sortie.path().toStdString(), 1, nombre, ".", &ecartes));
+        EXPECT_EQ(nombre, 2);
+        EXPECT_EQ(ecartes, std::vector<std::string>{"BERNARD Tom"});
+        QTemporaryDir arret;
+        nombre = 0;
+        EXPECT_FALSE(ExporterToutesPhotosElevesClasse(classe, arret.path().toStdString(), 1, nombre, "."));
+        EXPECT_EQ(nombre, 1);
+        EXPECT_EQ(QDir(arret.path()).entryList(QDir::Files), QStringList{"BERNARD.Tom.jpg"});
+    }
+
+    // le seul BERNARD qui a une photo : un fichier, compté une fois
+    SupprimerPhotoEleve(autre);
+    SupprimerPhotoEleve(premier);
+    QTemporaryDir sortie;
+    ParametresPhotos p = Parametres(kSyntaxePhotoNomPrenoms);
+    p.Dossier = sortie.path().toStdString();
+    const CompteRenduPhotos r = ExporterPhotos(p);
+    EXPECT_EQ(r.Attribuees, 1);
+    EXPECT_TRUE(r.Homonymes.empty());
+    EXPECT_EQ(QDir(sortie.path()).entryList(QDir::Files), QStringList{"BERNARD.Tom.jpg"});
+    EXPECT_EQ(LireAttribution(sortie.filePath("BERNARD.Tom.jpg")), photos[second]);
 }
 
 } // namespace

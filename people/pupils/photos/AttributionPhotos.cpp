@@ -59,15 +59,28 @@ std::string AssemblerNomAttribution(int syntaxe, const std::string& nom, const s
     }
 }
 
+// Un nom de base vient des noms tels qu'ils sont saisis ou importés : joint au dossier, un
+// séparateur, un composant ".." ou un caractère de commande lirait un fichier hors du dossier choisi.
+bool BaseSureAttribution(const std::string& base) {
+    if (base == "..") return false;
+    for (const char ch : base) {
+        const auto u = uint8_t(ch);
+        if (ch == '/' || ch == '\\' || u < 0x20 || u == 0x7F) return false;
+    }
+    return true;
+}
+
 // Ce qu'une passe sait d'une personne.
 struct PersonneAttribution {
     uint32_t Numero = 0;
     std::string Qui;        // pour les listes du compte rendu
     std::string Nom, PrenomCourt;
+    // vides quand la syntaxe n'en donne pas ou que le nom n'est pas sûr (BaseSureAttribution)
     std::string BaseEntiere, BaseCourte;
+    bool CourteEcartee = false;  // le nom court existe mais n'est pas sûr
 };
 
-std::optional<PersonneAttribution> LirePersonneAttribution(const ParametresPhotos& p, uint32_t numero) {
+std::optional<PersonneAttribution> LireNomsPersonneAttribution(const ParametresPhotos& p, uint32_t numero) {
     PersonneAttribution r;
     r.Numero = numero;
     if (p.Professeurs) {
@@ -90,6 +103,18 @@ std::optional<PersonneAttribution> LirePersonneAttribution(const ParametresPhoto
                                                              : AssemblerNomAttribution(p.Syntaxe, r.Nom, prenoms, p.Delimiteur);
     if (p.Syntaxe != kSyntaxePhotoNumeroNational)
         r.BaseCourte = AssemblerNomAttribution(p.Syntaxe, r.Nom, r.PrenomCourt, p.Delimiteur);
+    return r;
+}
+
+// Les noms de base d'une personne, ceux qui ne sont pas sûrs vidés.
+std::optional<PersonneAttribution> LirePersonneAttribution(const ParametresPhotos& p, uint32_t numero) {
+    std::optional<PersonneAttribution> r = LireNomsPersonneAttribution(p, numero);
+    if (!r) return r;
+    if (!BaseSureAttribution(r->BaseEntiere)) r->BaseEntiere.clear();
+    if (!BaseSureAttribution(r->BaseCourte)) {
+        r->BaseCourte.clear();
+        r->CourteEcartee = true;
+    }
     return r;
 }
 
@@ -190,8 +215,10 @@ public:
             EtapeAttribution e;
             e.Individu = &r;
             // le même fichier que la première passe n'est pas cherché une seconde fois
-            if (!(attribuees.count(r.Numero) || r.BaseCourte.empty() || r.BaseCourte == r.BaseEntiere ||
-                  entiers[r.BaseEntiere] > 1 || courts[Clef(r)] > 1)) {
+            const bool passee = attribuees.count(r.Numero) || r.BaseEntiere.empty() || entiers[r.BaseEntiere] > 1;
+            if (!passee && r.CourteEcartee) {
+                e.Quoi = EtapeAttribution::SansNom;
+            } else if (!(passee || r.BaseCourte.empty() || r.BaseCourte == r.BaseEntiere || courts[Clef(r)] > 1)) {
                 e.Quoi = EtapeAttribution::Chercher;
                 e.Base = r.BaseCourte;
             }
@@ -382,6 +409,8 @@ CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPho
     CompteRenduPhotos compte;
     const auto total = uint32_t(p.Personnes.size());
     uint32_t rang = 0;
+    // chaque nom écrit et la personne dont il tient la photo
+    std::map<std::string, uint32_t> ecrits;
     for (uint32_t n : p.Personnes) {
         if (avancer && !avancer(rang, total)) {
             compte.Interrompu = true;
@@ -408,8 +437,17 @@ CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPho
             compte.SansNom.push_back(qui);
             continue;
         }
-        if (EcrireFichierExportPhotos(TPath::Combiner(p.Dossier, nom), flux)) ++compte.Attribuees;
-        else compte.Refuses.push_back(nom);
+        const auto deja = ecrits.find(nom);
+        if (deja != ecrits.end()) {
+            if (deja->second != n) compte.Homonymes.push_back(qui);
+            continue;
+        }
+        if (EcrireFichierExportPhotos(TPath::Combiner(p.Dossier, nom), flux)) {
+            ++compte.Attribuees;
+            ecrits.emplace(nom, n);
+        } else {
+            compte.Refuses.push_back(nom);
+        }
     }
     return compte;
 }
@@ -419,6 +457,7 @@ CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32
     CompteRenduPhotos compte;
     const auto total = uint32_t(ensembles.size());
     uint32_t rang = 0;
+    TNomsExportPhotos noms;
     for (uint32_t e : ensembles) {
         if (avancer && !avancer(rang, total)) {
             compte.Interrompu = true;
@@ -426,11 +465,12 @@ CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32
         }
         ++rang;
         std::vector<std::string> ecartes;
-        if (groupes) ExporterToutesPhotosElevesGroupe(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes);
-        else ExporterToutesPhotosElevesClasse(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes);
+        if (groupes) ExporterToutesPhotosElevesGroupe(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes, &noms);
+        else ExporterToutesPhotosElevesClasse(e, p.Dossier, p.Syntaxe, compte.Attribuees, p.Delimiteur, &ecartes, &noms);
         for (std::string& nom : ecartes)
             (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".jpg") == 0 ? compte.Refuses : compte.SansNom).push_back(std::move(nom));
     }
+    compte.Homonymes = std::move(noms.Homonymes);
     return compte;
 }
 

@@ -27,7 +27,8 @@ std::vector<uint32_t> PersonnesPhotos(bool professeurs, bool groupes, int donnee
 // Les classes (groupes) extraites et actives, par numéro croissant.
 std::vector<uint32_t> EnsemblesExtraitsPhotos(bool groupes);
 
-// Le nom de base (sans extension) du fichier d'une personne ; vide quand la syntaxe n'en donne pas.
+// Le nom de base (sans extension) du fichier d'une personne ; vide quand la syntaxe n'en donne pas
+// ou que le nom ne peut désigner un fichier du dossier (séparateur, "..", caractère de commande).
 std::string NomFichierPhotoEleve(uint32_t eleve, int syntaxe, const std::string& delimiteur);
 std::string NomFichierPhotoProfesseur(uint32_t professeur, int syntaxe, const std::string& delimiteur);
 
@@ -46,8 +47,10 @@ struct CompteRenduPhotos {
     int Attribuees = 0;  // ou, à l'export, fichiers écrits
     int Reduites = 0;    // photos de plus de 300000 octets rangées réduites
     std::vector<std::string> Refuses;      // fichiers lus et refusés, ou non écrits
-    std::vector<std::string> Homonymes;    // personnes qu'un nom partagé laisse sans photo
-    std::vector<std::string> SansNom;      // personnes dont la syntaxe ne donne aucun nom
+    // personnes qu'un nom partagé laisse sans photo ; à l'export, celles dont le nom de fichier a
+    // déjà été écrit pour une autre personne du lancement
+    std::vector<std::string> Homonymes;
+    std::vector<std::string> SansNom;      // personnes dont la syntaxe ne donne aucun nom sûr
     bool Interrompu = false;
 };
 
@@ -60,9 +63,12 @@ using TAvancementPhotos = std::function<bool(uint32_t rang, uint32_t total)>;
 CompteRenduPhotos AttribuerPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer = {});
 
 // Chaque photo rangée des personnes écrite dans le dossier sous son nom d'export ; un fichier n'est
-// remplacé qu'une fois le nouveau entier. Élèves historiques et personnes sans photo passés.
+// remplacé qu'une fois le nouveau entier. Élèves historiques et personnes sans photo passés. Un nom
+// déjà écrit pendant le lancement pour une autre personne ne l'est pas une seconde fois : elle est
+// listée, et le compte est celui des fichiers écrits.
 CompteRenduPhotos ExporterPhotos(const ParametresPhotos& p, const TAvancementPhotos& avancer = {});
-// Les photos des élèves de chaque classe (groupe) par le magasin.
+// Les photos des élèves de chaque classe (groupe) par le magasin ; les noms écrits sont retenus sur
+// tout le lancement : un élève de deux classes n'est écrit et compté qu'une fois.
 CompteRenduPhotos ExporterPhotosEnsembles(bool groupes, const std::vector<uint32_t>& ensembles, const ParametresPhotos& p,
                                           const TAvancementPhotos& avancer = {});
 

@@ -358,7 +358,8 @@ std::string TexteCompteRenduPhotos(const CompteRenduPhotos& compte, bool exporte
     if (compte.Reduites > 0) texte += " 250 " + CleAttributionPhoto("EcnAttributionPhotoKo");
     if (compte.Interrompu) texte += "\n" + CleAttributionPhoto("EcnAttributionPhotoInterrompu");
     AjouterListeAttributionPhoto(texte, exporter ? "EcnAttributionPhotoListeNonEcrits" : "EcnAttributionPhotoListeRefuses", compte.Refuses);
-    AjouterListeAttributionPhoto(texte, "EcnAttributionPhotoListeHomonymes", compte.Homonymes);
+    AjouterListeAttributionPhoto(texte, exporter ? "EcnAttributionPhotoListeHomonymesExport" : "EcnAttributionPhotoListeHomonymes",
+                                 compte.Homonymes);
     AjouterListeAttributionPhoto(texte, "EcnAttributionPhotoListeSansNom", compte.SansNom);
     return texte;
 }

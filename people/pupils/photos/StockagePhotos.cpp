@@ -209,7 +209,9 @@ std::string NomSur(std::string nom) {
 }
 
 bool Exporter(bool groupe, uint32_t numero, const std::string& dossier, int genre, int& nombre,
-              const std::string& delimiteur, std::vector<std::string>* ecartes) {
+              const std::string& delimiteur, std::vector<std::string>* ecartes, TNomsExportPhotos* lancement) {
+    TNomsExportPhotos seul;
+    TNomsExportPhotos& noms = lancement ? *lancement : seul;
     TCommandeEnCours c(groupe ? CM_EXPORTER_TOUTES_PHOTO_ELEVE_GROUPE : CM_EXPORTER_TOUTES_PHOTO_ELEVE_CLASSE);
     if (numero == 0) return true;
     TTableStockage* te = UniteEleves().Table();
@@ -246,6 +248,21 @@ bool Exporter(bool groupe, uint32_t numero, const std::string& dossier, int genr
             continue;
         }
         if (!resultat) break;
+        // un nom déjà écrit par le lancement n'est pas remplacé par la photo d'un autre élève
+        const auto deja = noms.Ecrits.find(nom);
+        if (deja != noms.Ecrits.end()) {
+            if (deja->second == ident) continue;
+            if (lancement) {
+                if (noms.IdentsHomonymes.insert(ident).second) noms.Homonymes.push_back(qui);
+                continue;
+            }
+            if (!ecartes) {
+                resultat = false;
+                break;
+            }
+            ecartes->push_back(qui);
+            continue;
+        }
         // Écrit à côté puis renommé : l'ancien fichier de ce nom reste entier sur un échec.
         QSaveFile f(QString::fromStdString(CheminSysteme(TPath::Combiner(dossier, nom))));
         const bool ecrit = f.open(QIODevice::WriteOnly) && f.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
@@ -259,6 +276,7 @@ bool Exporter(bool groupe, uint32_t numero, const std::string& dossier, int genr
             ecartes->push_back(nom);
             continue;
         }
+        noms.Ecrits.emplace(nom, ident);
         ++nombre;
     }
     return resultat;
@@ -470,13 +488,15 @@ void NomFichierExportPhotoProfesseur(int genre, const std::string& delimiteur, s
 }
 
 bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur, std::vector<std::string>* ecartes) {
-    return Exporter(false, classe, dossier, genre, nombre, delimiteur, ecartes);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes,
+                                      TNomsExportPhotos* noms) {
+    return Exporter(false, classe, dossier, genre, nombre, delimiteur, ecartes, noms);
 }
 
 bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur, std::vector<std::string>* ecartes) {
-    return Exporter(true, groupe, dossier, genre, nombre, delimiteur, ecartes);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes,
+                                      TNomsExportPhotos* noms) {
+    return Exporter(true, groupe, dossier, genre, nombre, delimiteur, ecartes, noms);
 }
 
 bool SupprimerPhotoEleveCourant() {

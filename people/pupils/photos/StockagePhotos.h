@@ -8,6 +8,8 @@
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -138,13 +140,24 @@ QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image = nullpt
 // Les séparateurs de dossier et les caractères de commande y deviennent "_".
 void NomFichierExportPhotoEleve(int genre, const std::string& delimiteur, std::string& nom);
 void NomFichierExportPhotoProfesseur(int genre, const std::string& delimiteur, std::string& nom);
+// Les noms qu'un lancement d'export a écrits, d'une classe (d'un groupe) à l'autre : un nom n'est
+// écrit qu'une fois, pour le premier élève qui le porte.
+struct TNomsExportPhotos {
+    std::map<std::string, uint32_t> Ecrits;  // nom de fichier → Ident de l'élève dont il tient la photo
+    std::vector<std::string> Homonymes;      // élèves passés : leur nom était écrit pour un autre élève
+    std::set<uint32_t> IdentsHomonymes;      // chacun listé une fois, même tenu par plusieurs classes
+};
 // Chaque fichier est écrit à côté puis renommé : un fichier du même nom reste entier tant que le
-// nouveau ne l'est pas. Sans `ecartes`, le premier élève sans nom ou fichier non écrit arrête
-// l'export (faux) ; avec, il y est listé (nom de l'élève ou du fichier) et l'export continue.
+// nouveau ne l'est pas. Sans `ecartes`, le premier élève sans nom, homonyme d'un élève déjà écrit ou
+// fichier non écrit arrête l'export (faux) ; avec, il y est listé (nom de l'élève ou du fichier) et
+// l'export continue. Avec `noms`, les homonymes y sont listés plutôt que dans `ecartes` et un élève
+// déjà écrit par le lancement n'est ni réécrit ni recompté. `nombre` compte les fichiers écrits.
 bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur, std::vector<std::string>* ecartes = nullptr);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes = nullptr,
+                                      TNomsExportPhotos* noms = nullptr);
 bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
-                                      const std::string& delimiteur, std::vector<std::string>* ecartes = nullptr);
+                                      const std::string& delimiteur, std::vector<std::string>* ecartes = nullptr,
+                                      TNomsExportPhotos* noms = nullptr);
 
 // Vrai quand un fichier a été supprimé.
 bool SupprimerPhotoEleveCourant();
