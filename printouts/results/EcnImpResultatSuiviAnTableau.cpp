@@ -358,21 +358,23 @@ void TFicheImpResultatSuiviAnTableau::FormShow() {
     OuvrirPanneauImpression(*this, *QRVCLImprimante1, 494, QRVCLReport1.ModeImpression == 1 ? 275 : 400, TraduireCle(g.Fenetre));
     ChargerPanneauImpression(*QRVCLImprimante1, g.Cle);
     TQRVCLImprimante& p = *QRVCLImprimante1;
-    p.DefinirNombreSelection(int32_t(Demande.Choisies.size()), true);
     if (EstEleveImpSuivi(Type()) && Type() == kSuiviPluriEleve) {
-        // un élève : les élèves sélectionnés, ou tous ceux des classes choisies
+        // un élève : les élèves sélectionnés, ou tous ceux des classes choisies ; le « Tout » caché ne
+        // reste pas coché par les options chargées, sinon l'impression prendrait une case invisible
         p.RadioTout->hide();
         p.RadioTout->setEnabled(false);
+        if (p.RadioTout->isChecked()) p.CocherRessourceSelection(true);
+        p.DefinirLibelleSelection(TraduireCle("TvlRepImpressionElevesSelectionnes"));
+        p.DefinirLibelleExtraction(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees"));
+        p.PlacerRessources(200, 205, 265);
+        p.DefinirNombreSelection(int32_t(Demande.Choisies.size()), true);
         p.DefinirNombreExtraction(int32_t(Demande.Toutes.size()), true);
-        p.DefinirNombreTout(0, false);
-        p.RadioSelection->setText(AnsiToQString(TraduireCle("TvlRepImpressionElevesSelectionnes") + " (" +
-                                                std::to_string(Demande.Choisies.size()) + ")"));
-        p.RadioExtraction->setText(AnsiToQString(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees") + " (" +
-                                                 std::to_string(Demande.Toutes.size()) + ")"));
     } else {
+        p.DefinirNombreSelection(int32_t(Demande.Choisies.size()), true);
         p.RadioExtraction->hide();
         p.RadioExtraction->setEnabled(false);
-        p.RadioTout->move((p.RadioExtraction->x() + p.RadioTout->x()) / 2, p.RadioTout->y());
+        // gardé par la disposition du panneau, qui replace les cases à chaque redimensionnement
+        p.PlacerRessourceTout((p.RadioExtraction->x() + p.RadioTout->x()) / 2);
         p.DefinirNombreExtraction(0, false);
         p.DefinirNombreTout(int32_t(Demande.Toutes.size()), true);
     }

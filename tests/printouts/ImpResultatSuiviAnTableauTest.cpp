@@ -10,16 +10,19 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Artefacts.h"
 #include "GardeCrochet.h"
-#include "marks/ConnexionNotes.h"
+#include "UtilisateursEssai.h"
+#include "app/ComptesALEcran.h"
 #include "marks/EcoleMoyennes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -178,6 +181,8 @@ TEST(ImpResultatSuiviAnTableauPlan, HauteurDesBarres) {
 
 // ---- Printed ---------------------------------------------------------------------------------
 
+constexpr CompteEssai kSecretaireImpSuivi{"SJ", "SUIVIAN"};
+
 constexpr const char* kClesImpSuivi[] = {"impResultatSuiviAnTableau", "impResultatSuiviAnTableauClasse", "impResultatSuiviAnTableauProf",
                                          "impResultatSuiviAnTableauMatiere", "impResultatSuiviAnTableauAncienEleve"};
 
@@ -185,7 +190,9 @@ class ImpSuiviAnTableau : public EcoleDesMoyennes {
 protected:
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
-    ConnexionNotes connexion_;
+    // the secretary typed on the users screen, in a modification group of her own with every right
+    QTemporaryDir profils_;
+    std::optional<ConnexionEssai> connexion_;
     GardeCrochet<std::function<ParametresHistorique()>> parametres_{AdministrationEcrans.ParametresAffichageHistorique};
     ParametresHistorique reglages;
     DemandeImpSuiviPluriannuel demande;
@@ -195,7 +202,11 @@ protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        ASSERT_TRUE(profils_.isValid());
+        const std::string profils = profils_.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kSecretaireImpSuivi, "Secretaire du suivi", "Secretariat du suivi"}}));
+        connexion_.emplace(ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kSecretaireImpSuivi));
         niveau3 = Niveau("3EME"), niveau4 = Niveau("4EME"), niveau5 = Niveau("5EME");
         if (LireNiveauClasse(classe) != niveau3) {
             ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
@@ -344,6 +355,32 @@ TEST_F(ImpSuiviAnTableau, DeuxElevesEnCouleurPuisEnNoirEtBlanc) {
     Imprimer(selection, true);
     ASSERT_EQ(Pages(), 2);
     EXPECT_EQ(PixelsColores(Png("suivi-pluriannuel-eleve-noir-et-blanc-secretaire", 1)), 0) << "whitened in black and white";
+}
+
+// The pupils' form as it opens, nothing clicked: the two shown choices with their counts, whole at
+// their widths, one of them ticked and the hidden "Tout" not, and the print takes the ticked one.
+TEST_F(ImpSuiviAnTableau, ChoixDesElevesCompletsALOuverture) {
+    demande.Type = kSuiviPluriEleve;
+    demande.Choisies = {{A, false}, {B, false}};
+    demande.Toutes = {{A, false}, {B, false}, {C, false}};
+    bool selection = false;
+    Imprimer([&](TFicheImpResultatSuiviAnTableau& f) {
+        TQRVCLImprimante& p = *f.QRVCLImprimante1;
+        EXPECT_FALSE(p.RadioTout->isChecked()) << "a hidden choice ticked would decide what prints";
+        EXPECT_TRUE(p.RadioSelection->isChecked() || p.RadioExtraction->isChecked());
+        selection = p.RadioSelection->isChecked();
+        const std::string choisis = Utf8(TraduireCle("TvlRepImpressionElevesSelectionnes")) + " (2)";
+        const std::string liste = Utf8(TraduireCle("TvlRepImpressionLesElevesDesClasseSelectionnees")) + " (3)";
+        EXPECT_EQ(p.RadioSelection->text().toStdString(), choisis);
+        EXPECT_EQ(p.RadioExtraction->text().toStdString(), liste);
+        EXPECT_EQ(p.RadioSelection->width(), 200);
+        EXPECT_EQ(p.RadioExtraction->x(), 205);
+        EXPECT_EQ(p.RadioExtraction->width(), 265);
+        for (QRadioButton* r : {p.RadioSelection, p.RadioExtraction})
+            EXPECT_LE(r->sizeHint().width(), r->width()) << r->text().toStdString() << " cut";
+        f.grab().save(DossierArtefacts() + "/suivi-pluriannuel-eleve-choix-impression-secretaire.png");
+    });
+    EXPECT_EQ(Pages(), selection ? 2 : 3) << test::ToutLePdf();
 }
 
 // A narrow page holds one year column: pupil A's three years and the graph on four pages side by
