@@ -332,7 +332,8 @@ TFicheImpResultatSuiviAnTableau::TFicheImpResultatSuiviAnTableau(DemandeImpSuivi
     QRVCLReport1.LignesFixes = 0;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true});
     RelierFicheImpression(this);
-    if (EstEleveImpSuivi(Type()) && Demande.Toutes.empty() && Demande.Choisies.empty())
+    // seuls les élèves refusent une liste vide ; les autres genres ouvrent la fiche, dont l'impression le dit
+    if (Type() == kSuiviPluriEleve && Demande.Toutes.empty() && Demande.Choisies.empty())
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
     OuverteImpSuivi = this;
 }

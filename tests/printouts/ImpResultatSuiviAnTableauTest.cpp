@@ -445,14 +445,17 @@ TEST_F(ImpSuiviAnTableau, PageTropCourteOuAucunEleve) {
     EXPECT_EQ(Pages(), 0);
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"));
-    messages_.Textes.clear();
-    demande.Type = kSuiviPluriMatiere;
-    demande.Choisies.clear();
-    demande.Toutes.clear();
-    Imprimer([](TFicheImpResultatSuiviAnTableau&) {});
-    EXPECT_EQ(Pages(), 0);
-    ASSERT_EQ(messages_.Textes.size(), 1u);
-    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"));
+    // an empty list of the other kinds, former pupils among them, opens the form; its print says so
+    for (const uint8_t type : {kSuiviPluriMatiere, kSuiviPluriAncienEleve}) {
+        messages_.Textes.clear();
+        demande.Type = type;
+        demande.Choisies.clear();
+        demande.Toutes.clear();
+        Imprimer([](TFicheImpResultatSuiviAnTableau&) {});
+        EXPECT_EQ(Pages(), 0) << int(type);
+        ASSERT_EQ(messages_.Textes.size(), 1u) << int(type);
+        EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")) << int(type);
+    }
 }
 
 // One case per other kind, printed: the resource's title, a row label, a second-line text; a
