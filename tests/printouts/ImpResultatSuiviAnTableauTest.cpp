@@ -538,7 +538,11 @@ TEST_F(ImpSuiviAnTableau, LaCommandeDImpressionSuitLEcran) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<TFicheImpResultatSuiviAnTableau*>(w); f && f->isVisible()) {
                 type = f->Type();
-                EXPECT_FALSE(f->QRVCLImprimante1->RadioExtraction->isVisible()) << "other kinds: the chosen ones or all";
+                TQRVCLImprimante& p = *f->QRVCLImprimante1;
+                EXPECT_FALSE(p.RadioExtraction->isVisible()) << "other kinds: the chosen ones or all";
+                // "all" moved halfway towards the hidden choice, with its count
+                EXPECT_GT(p.RadioTout->x(), p.RadioExtraction->x());
+                EXPECT_NE(p.RadioTout->text().toStdString().find("(1)"), std::string::npos) << p.RadioTout->text().toStdString();
                 f->Close();
             }
     });
