@@ -550,44 +550,73 @@ void SuiviPluriannuelCreerLignes() {
 }
 
 // ---------------------------------------------------------------- step 5
+namespace {
+// Each row of the kind year by year (heads left to their own step when asked): a history year from
+// the archived records, the current year live; a row the current year computed that shows no number
+// at all goes.
+template <class EstHistorique, class Historique, class Courante>
+void CalculerLignesSuivi(ContexteSuiviPluriannuel& c, bool sauterTetes, EstHistorique estHistorique,
+                         Historique historique, Courante courante) {
+    const uint32_t anneeCourante = SuiviPluriannuelAnneeCourante();
+    for (auto i = c.Lignes.begin(); i != c.Lignes.end();) {
+        LigneSuiviPluriannuel& l = i->second;
+        if (sauterTetes && l.Tete) {
+            ++i;
+            continue;
+        }
+        bool vivante = false;
+        for (size_t a = 0; a < c.Annees.size(); ++a) {
+            const uint32_t annee = c.Annees[a];
+            if (estHistorique(annee)) {
+                historique(l, a, annee);
+            } else if (annee == anneeCourante) {
+                vivante = true;
+                courante(l, a);
+            }
+        }
+        if (vivante && !LigneANombreSuivi(l))
+            i = c.Lignes.erase(i);
+        else
+            ++i;
+    }
+}
+} // namespace
+
 void SuiviPluriannuelCalculerEleve() {
     ContexteSuiviPluriannuel* c = CtxSuivi();
     if (!c || !EstTypeEleveSuivi(c->Type)) return;
     DimensionnerLignesSuivi(*c);
     const std::vector<EnregistrementHistorique> histo = HistoriquesDuSujet(*c);
-    const uint32_t courante = SuiviPluriannuelAnneeCourante();
     const uint32_t classe = ClasseEleveSuivi(c->Sujet);
     const ContexteCalcul k = ContexteAnneeSuivi();
-    for (auto i = c->Lignes.begin(); i != c->Lignes.end();) {
-        LigneSuiviPluriannuel& l = i->second;
-        bool vivante = false;
-        for (size_t a = 0; a < c->Annees.size(); ++a) {
-            const uint32_t annee = c->Annees[a];
-            if (AnneeHistoriqueSuivi(*c, annee)) {
-                std::vector<TNote> eleve, classes;
-                for (const EnregistrementHistorique& h : histo)
-                    if (h.Annee == annee && h.MetaMatiere == l.Enregistrement) eleve.push_back(h.MoyenneEleve), classes.push_back(h.MoyenneClasse);
-                l.Moyennes[a] = MoyenneSuiviPluriannuel(eleve);
-                l.MoyennesClasse[a] = MoyenneSuiviPluriannuel(classes);
-            } else if (annee == courante) {
-                vivante = true;
-                TNote brute = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore;
-                SurEnregistrement(UniteEleves(), c->Sujet, [&] {
-                    CalculerMoyennesEleveMatiereAnnee(k, l.Enregistrement, 0, classe, brute, ponderee, troisieme);
+    CalculerLignesSuivi(
+        *c, false, [c](uint32_t annee) { return AnneeHistoriqueSuivi(*c, annee); },
+        [&](LigneSuiviPluriannuel& l, size_t a, uint32_t annee) {
+            std::vector<TNote> eleve, classes;
+            for (const EnregistrementHistorique& h : histo)
+                if (h.Annee == annee && h.MetaMatiere == l.Enregistrement)
+                    eleve.push_back(h.MoyenneEleve), classes.push_back(h.MoyenneClasse);
+            l.Moyennes[a] = MoyenneSuiviPluriannuel(eleve);
+            l.MoyennesClasse[a] = MoyenneSuiviPluriannuel(classes);
+        },
+        [&](LigneSuiviPluriannuel& l, size_t a) {
+            TNote brute = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore,
+                  troisieme = kNoteSansValeurEncore;
+            SurEnregistrement(UniteEleves(), c->Sujet, [&] {
+                CalculerMoyennesEleveMatiereAnnee(k, l.Enregistrement, 0, classe, brute, ponderee, troisieme);
+            });
+            l.Moyennes[a] = ponderee;
+            // the class value only beside the pupil's own: without any this year, the year goes
+            if (NoteEstNumerique(ponderee)) {
+                TNote cb = kNoteSansValeurEncore, ct = kNoteSansValeurEncore, cp = kNoteSansValeurEncore;
+                SurEnregistrement(UniteClasses(), classe, [&] {
+                    CalculerMoyennesClasseMatiereAnnee(k, l.Enregistrement, 0, cb, ct, cp);
                 });
-                l.Moyennes[a] = ponderee;
-                // the class value only beside the pupil's own: without any this year, the year goes
-                if (NoteEstNumerique(ponderee)) {
-                    TNote cb = kNoteSansValeurEncore, ct = kNoteSansValeurEncore, cp = kNoteSansValeurEncore;
-                    SurEnregistrement(UniteClasses(), classe, [&] { CalculerMoyennesClasseMatiereAnnee(k, l.Enregistrement, 0, cb, ct, cp); });
-                    l.MoyennesClasse[a] = cp;
-                    if (cp < kNoteSansValeur) c->SansValeurCourante = false;
-                }
+                l.MoyennesClasse[a] = cp;
+                if (cp < kNoteSansValeur)
+                    c->SansValeurCourante = false;
             }
-        }
-        if (vivante && !LigneANombreSuivi(l)) i = c->Lignes.erase(i);
-        else ++i;
-    }
+        });
 }
 
 void SuiviPluriannuelCalculerClasse() {
@@ -595,36 +624,33 @@ void SuiviPluriannuelCalculerClasse() {
     if (!c || c->Type != kSuiviPluriClasseOuNiveau || c->NiveauChoisi) return;
     DimensionnerLignesSuivi(*c);
     const std::vector<EnregistrementHistorique> histo = HistoriquesDuSujet(*c);
-    const uint32_t courante = SuiviPluriannuelAnneeCourante();
     const ContexteCalcul k = ContexteAnneeSuivi();
-    for (auto i = c->Lignes.begin(); i != c->Lignes.end();) {
-        LigneSuiviPluriannuel& l = i->second;
-        bool vivante = false;
-        for (size_t a = 0; a < c->Annees.size(); ++a) {
-            const uint32_t annee = c->Annees[a];
-            if (AnneeHistoriqueSuivi(*c, annee)) {
-                std::vector<TNote> classes;
-                uint32_t professeur = 0;
-                bool premier = true;
-                for (const EnregistrementHistorique& h : histo)
-                    if (h.Annee == annee && h.MetaMatiere == l.Enregistrement) {
-                        classes.push_back(h.MoyenneClasse);
-                        if (premier) professeur = h.Professeur, premier = false;
-                    }
-                l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
-                l.ParAnnee[a] = professeur;
-            } else if (annee == courante) {
-                vivante = true;
-                TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore;
-                SurEnregistrement(UniteClasses(), c->Sujet, [&] { CalculerMoyennesClasseMatiere(k, l.Enregistrement, 0, brute, troisieme, ponderee); });
-                l.Moyennes[a] = ponderee;
-                if (ponderee < kNoteSansValeur) c->SansValeurCourante = false;
-                l.ParAnnee[a] = ProfesseurServiceClasseSuivi(c->Sujet, l.Enregistrement);
-            }
-        }
-        if (vivante && !LigneANombreSuivi(l)) i = c->Lignes.erase(i);
-        else ++i;
-    }
+    CalculerLignesSuivi(
+        *c, false, [c](uint32_t annee) { return AnneeHistoriqueSuivi(*c, annee); },
+        [&](LigneSuiviPluriannuel& l, size_t a, uint32_t annee) {
+            std::vector<TNote> classes;
+            uint32_t professeur = 0;
+            bool premier = true;
+            for (const EnregistrementHistorique& h : histo)
+                if (h.Annee == annee && h.MetaMatiere == l.Enregistrement) {
+                    classes.push_back(h.MoyenneClasse);
+                    if (premier)
+                        professeur = h.Professeur, premier = false;
+                }
+            l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
+            l.ParAnnee[a] = professeur;
+        },
+        [&](LigneSuiviPluriannuel& l, size_t a) {
+            TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore,
+                  ponderee = kNoteSansValeurEncore;
+            SurEnregistrement(UniteClasses(), c->Sujet, [&] {
+                CalculerMoyennesClasseMatiere(k, l.Enregistrement, 0, brute, troisieme, ponderee);
+            });
+            l.Moyennes[a] = ponderee;
+            if (ponderee < kNoteSansValeur)
+                c->SansValeurCourante = false;
+            l.ParAnnee[a] = ProfesseurServiceClasseSuivi(c->Sujet, l.Enregistrement);
+        });
 }
 
 void SuiviPluriannuelCalculerNiveau() {
@@ -673,44 +699,35 @@ void SuiviPluriannuelCalculerProfesseur() {
     if (!c || c->Type != kSuiviPluriProfesseur) return;
     DimensionnerLignesSuivi(*c);
     const std::vector<EnregistrementHistorique> histo = HistoriquesDuSujet(*c);
-    const uint32_t courante = SuiviPluriannuelAnneeCourante();
     const ContexteCalcul k = ContexteAnneeSuivi();
-    for (auto i = c->Lignes.begin(); i != c->Lignes.end();) {
-        LigneSuiviPluriannuel& l = i->second;
-        if (l.Tete) {
-            ++i;
-            continue;
-        }
-        bool vivante = false;
-        for (size_t a = 0; a < c->Annees.size(); ++a) {
-            const uint32_t annee = c->Annees[a];
-            if (AnneeHistoriqueSuivi(*c, annee)) {
-                std::vector<TNote> eleves;
-                std::set<uint32_t> classes;
-                for (const EnregistrementHistorique& h : histo)
-                    if (h.Annee == annee && h.Niveau == l.Enregistrement && h.MetaMatiere == l.Parent) {
-                        eleves.push_back(h.MoyenneEleve);
-                        if (h.Classe != 0) classes.insert(h.Classe);
-                    }
-                l.Moyennes[a] = MoyenneSuiviPluriannuel(eleves);
-                l.ParAnnee[a] = uint32_t(classes.size());
-            } else if (annee == courante) {
-                vivante = true;
-                TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore;
-                SurEnregistrement(UniteNiveaux(), l.Enregistrement, [&] {
-                    CalculerMoyennesElevesClassesMatiere(k, l.Parent, c->Sujet, brute, troisieme, ponderee);
-                });
-                l.Moyennes[a] = ponderee;
-                if (ponderee < kNoteSansValeur) c->SansValeurCourante = false;
-                ClassesProfesseurSuivi d;
-                d.Professeur = c->Sujet, d.Meta = l.Parent, d.Niveau = l.Enregistrement;
-                ProfesseurParcourirServices(c->Sujet, CompterClassesProfesseurSuivi, &d);
-                l.ParAnnee[a] = uint32_t(d.Classes.size());
-            }
-        }
-        if (vivante && !LigneANombreSuivi(l)) i = c->Lignes.erase(i);
-        else ++i;
-    }
+    CalculerLignesSuivi(
+        *c, true, [c](uint32_t annee) { return AnneeHistoriqueSuivi(*c, annee); },
+        [&](LigneSuiviPluriannuel& l, size_t a, uint32_t annee) {
+            std::vector<TNote> eleves;
+            std::set<uint32_t> classes;
+            for (const EnregistrementHistorique& h : histo)
+                if (h.Annee == annee && h.Niveau == l.Enregistrement && h.MetaMatiere == l.Parent) {
+                    eleves.push_back(h.MoyenneEleve);
+                    if (h.Classe != 0)
+                        classes.insert(h.Classe);
+                }
+            l.Moyennes[a] = MoyenneSuiviPluriannuel(eleves);
+            l.ParAnnee[a] = uint32_t(classes.size());
+        },
+        [&](LigneSuiviPluriannuel& l, size_t a) {
+            TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore,
+                  ponderee = kNoteSansValeurEncore;
+            SurEnregistrement(UniteNiveaux(), l.Enregistrement, [&] {
+                CalculerMoyennesElevesClassesMatiere(k, l.Parent, c->Sujet, brute, troisieme, ponderee);
+            });
+            l.Moyennes[a] = ponderee;
+            if (ponderee < kNoteSansValeur)
+                c->SansValeurCourante = false;
+            ClassesProfesseurSuivi d;
+            d.Professeur = c->Sujet, d.Meta = l.Parent, d.Niveau = l.Enregistrement;
+            ProfesseurParcourirServices(c->Sujet, CompterClassesProfesseurSuivi, &d);
+            l.ParAnnee[a] = uint32_t(d.Classes.size());
+        });
 }
 
 void SuiviPluriannuelCalculerMetaMatiere() {
@@ -720,38 +737,33 @@ void SuiviPluriannuelCalculerMetaMatiere() {
     const std::vector<EnregistrementHistorique> histo = HistoriquesDuSujet(*c);
     const uint32_t courante = SuiviPluriannuelAnneeCourante();
     const ContexteCalcul k = ContexteAnneeSuivi();
-    for (auto i = c->Lignes.begin(); i != c->Lignes.end();) {
-        LigneSuiviPluriannuel& l = i->second;
-        if (l.Tete) {
-            ++i;
-            continue;
-        }
-        bool vivante = false;
-        for (size_t a = 0; a < c->Annees.size(); ++a) {
-            const uint32_t annee = c->Annees[a];
-            if (annee == courante) {
-                vivante = true;
-                TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore, ponderee = kNoteSansValeurEncore;
-                SurEnregistrement(UniteClasses(), l.Enregistrement, [&] { CalculerMoyennesClasseMatiere(k, c->Sujet, 0, brute, troisieme, ponderee); });
-                l.Moyennes[a] = ponderee;
-                if (ponderee < kNoteSansValeur) c->SansValeurCourante = false;
-                l.ParAnnee[a] = ProfesseurServiceClasseSuivi(l.Enregistrement, c->Sujet);
-            } else {
-                std::vector<TNote> classes;
-                uint32_t professeur = 0;
-                bool premier = true;
-                for (const EnregistrementHistorique& h : histo)
-                    if (h.Annee == annee && h.Classe == l.Enregistrement) {
-                        classes.push_back(h.MoyenneClasse);
-                        if (premier) professeur = h.Professeur, premier = false;
-                    }
-                l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
-                l.ParAnnee[a] = professeur;
-            }
-        }
-        if (vivante && !LigneANombreSuivi(l)) i = c->Lignes.erase(i);
-        else ++i;
-    }
+    // every year but the current one from the history
+    CalculerLignesSuivi(
+        *c, true, [courante](uint32_t annee) { return annee != courante; },
+        [&](LigneSuiviPluriannuel& l, size_t a, uint32_t annee) {
+            std::vector<TNote> classes;
+            uint32_t professeur = 0;
+            bool premier = true;
+            for (const EnregistrementHistorique& h : histo)
+                if (h.Annee == annee && h.Classe == l.Enregistrement) {
+                    classes.push_back(h.MoyenneClasse);
+                    if (premier)
+                        professeur = h.Professeur, premier = false;
+                }
+            l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
+            l.ParAnnee[a] = professeur;
+        },
+        [&](LigneSuiviPluriannuel& l, size_t a) {
+            TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore,
+                  ponderee = kNoteSansValeurEncore;
+            SurEnregistrement(UniteClasses(), l.Enregistrement, [&] {
+                CalculerMoyennesClasseMatiere(k, c->Sujet, 0, brute, troisieme, ponderee);
+            });
+            l.Moyennes[a] = ponderee;
+            if (ponderee < kNoteSansValeur)
+                c->SansValeurCourante = false;
+            l.ParAnnee[a] = ProfesseurServiceClasseSuivi(l.Enregistrement, c->Sujet);
+        });
 }
 
 // ---------------------------------------------------------------- step 6
