@@ -1,5 +1,7 @@
 #include "web/ModulesPublication.h"
 
+#include "web/BufferRequetesTavelin.h"
+
 namespace tvl {
 
 namespace {
@@ -8,6 +10,7 @@ void FinaliserPublicationWeb() {}
 
 constexpr Module kModulesPublication[] = {
     {"PublicationWeb", InitialiserPublicationWeb, FinaliserPublicationWeb},
+    {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
 };
 } // namespace
 

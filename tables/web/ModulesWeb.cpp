@@ -2,10 +2,12 @@
 
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
+#include "tables/web/ParametresServeurHTTP.h"
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlEvenements.h"
 #include "tables/web/TvlRelationsInternet.h"
+#include "tables/web/TypesIdentifiantsWeb.h"
 
 namespace tvl {
 
@@ -15,6 +17,8 @@ constexpr Module kModulesWeb[] = {
     {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
+    {"TypesIdentifiantsWeb", InitialiserTypesIdentifiantsWeb, FinaliserTypesIdentifiantsWeb},
+    {"ParametresServeurHTTP", InitialiserParametresServeurHTTP, FinaliserParametresServeurHTTP},
 };
 
 // The folder's steps around the reading of a base.
