@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +138,20 @@ TEST_F(ParametresServeurHTTPTest, ClientCfgLinesChangeOnlyMatchingRows) {
         TParametresServeurHTTP p;
         EXPECT_EQ(StockageNombreRecords(p.Table()), 27u);
         for (const auto& [nom, valeur] : c.attendus) EXPECT_EQ(ValeurServeurHTTP(p, nom), valeur) << nom;
+    }
+}
+
+// A pipe would stall the start until someone wrote into it; neither it nor a folder is a file.
+TEST_F(ParametresServeurHTTPTest, ClientCfgThatIsNoFileChangesNothingAndNeverWaits) {
+    const std::string chemin = win::NativePath(CheminReglagesClientCfg());
+    for (const bool tube : {true, false}) {
+        SCOPED_TRACE(tube ? "pipe" : "folder");
+        ASSERT_EQ(tube ? ::mkfifo(chemin.c_str(), 0600) : ::mkdir(chemin.c_str(), 0700), 0);
+        TParametresServeurHTTP p;
+        EXPECT_EQ(StockageNombreRecords(p.Table()), 27u);
+        EXPECT_EQ(ValeurServeurHTTP(p, "Port"), "80");
+        if (tube) ::unlink(chemin.c_str());
+        else ::rmdir(chemin.c_str());
     }
 }
 
