@@ -1,5 +1,7 @@
 #include "web/ModulesPublication.h"
 
+#include "web/SelectionInternetNiveau.h"
+
 namespace tvl {
 
 namespace {
@@ -8,6 +10,7 @@ void FinaliserPublicationWeb() {}
 
 constexpr Module kModulesPublication[] = {
     {"PublicationWeb", InitialiserPublicationWeb, FinaliserPublicationWeb},
+    {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
 };
 } // namespace
 
