@@ -188,7 +188,13 @@ void Remplir(uint8_t genreElement, uint32_t element) {
 
     const auto liensClasses = LiensDe(information ? UniteRelationsInfoDiverseClasse() : UniteRelationsEvenementClasse(), element);
     std::map<int32_t, std::vector<uint8_t>> etatsParNiveau;
-    for (uint32_t n : ClassesParNom()) {
+    // Every class of the table, an inactive one too: only the history flag and a name count here.
+    std::vector<uint32_t> classes;
+    ParcourirNumeros(UniteClasses().Table(), [&] {
+        classes.push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+        return false;
+    });
+    for (uint32_t n : classes) {
         const auto c = LireEnregistrement<Classe>(n);
         if (!c || c->Historique || c->Nom.Texte().empty()) continue;
         const auto p = positionNiveau.find(c->Niveau);

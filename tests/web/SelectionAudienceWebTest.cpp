@@ -170,6 +170,10 @@ protected:
 // ---- What it shows ----------------------------------------------------------------------------------
 
 TEST_F(SelectionAudienceWeb, RemplissageSelonLeGenreDuChoix) {
+    // an inactive class is not a historical one: it is offered
+    ASSERT_TRUE(CreerClasse("5B"));
+    ASSERT_TRUE(ModifierNiveauClasse(NiveauParLibelle("5E")));
+    ASSERT_TRUE(ModifierActiveClasse(false));
     std::vector<std::string> classes, professeurs;
     Ouvrir(kElementEvenement, kChoixClassesGroupes, evenement, [&](TFicheListeSelectionInternetNiveau* f) {
         classes = NomsAffichesSelectionAudience();
@@ -187,7 +191,7 @@ TEST_F(SelectionAudienceWeb, RemplissageSelonLeGenreDuChoix) {
     EXPECT_EQ(etats.count("4Z"), 0u);
     EXPECT_EQ(etats.count("4E"), 0u);
     EXPECT_EQ(etats.count("ANCIEN Luc"), 0u);
-    const std::map<std::string, int> attendus = {{"6A", 2}, {"6B", 0}, {"6E", 1}, {"5A", 0}, {"5E", 0}, {"LATIN", 2},
+    const std::map<std::string, int> attendus = {{"6A", 2}, {"6B", 0}, {"6E", 1}, {"5A", 0}, {"5B", 0}, {"5E", 0}, {"LATIN", 2},
                                                  {"GREC", 0}, {TraduireCle("TvlSelectionInternetGroupes"), 1},
                                                  {"MARTIN Anne", 0}, {TraduireCle("TvlSelectionInternetProfesseurs"), 0}};
     for (const auto& [nom, etat] : attendus) EXPECT_EQ(etats.at(nom), etat) << nom << ": the links of the event at opening";
