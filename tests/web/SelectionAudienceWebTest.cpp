@@ -434,3 +434,43 @@ TEST_F(SelectionAudienceWeb, NouvelElementRecoitLesChoix) {
 }
 
 } // namespace
+
+namespace {
+
+// An information item: its group links and answers come from the items' port, its class links from
+// their relation table; the event's tables are left alone.
+TEST_F(SelectionAudienceWeb, InformationPasseParSesPropresLiens) {
+    const uint32_t info = 9, lienLatin = 41;
+    const uint32_t latin = NumeroGroupe("LATIN"), grec = NumeroGroupe("GREC");
+    std::vector<uint32_t> crees, supprimes;
+    InformationsSelectionInternet.LienGroupeInfo = [&](uint32_t i, uint32_t g) { return i == info && g == latin ? lienLatin : 0u; };
+    InformationsSelectionInternet.CreerLiensGroupesInfo = [&](LongSet& groupes, uint32_t i) {
+        EXPECT_EQ(i, info);
+        for (uint32_t k = 1; k <= groupes.Nombre; ++k) crees.push_back(groupes[k]);
+    };
+    InformationsSelectionInternet.SupprimerLiensGroupesInfo = [&](LongSet& liens) {
+        for (uint32_t k = 1; k <= liens.Nombre; ++k) supprimes.push_back(liens[k]);
+    };
+    std::map<std::string, int> ouverture;
+    Ouvrir(kElementInformation, kChoixClassesGroupes, info, [&](TFicheListeSelectionInternetNiveau* f) {
+        ouverture = EtatsSelectionAudience();
+        CliquerSelectionAudience(1, TraduireCle("TvlSelectionInternetGroupes"));
+        CliquerSelectionAudience(0, "LATIN");
+        CliquerSelectionAudience(0, "GREC");
+        CliquerBoutonSelectionAudience(f->BtnValider);
+    });
+    EXPECT_EQ(ouverture.at("LATIN"), 2) << "the item's group link";
+    EXPECT_EQ(ouverture.at("6A"), 0) << "the event's class link is not the item's";
+    const auto liens = [] {
+        return UniteRelationsEvenementClasse().Unite.Compter() + UniteRelationsEvenementGroupe().Unite.Compter() +
+               UniteRelationsEvenementProfesseur().Unite.Compter();
+    };
+    const uint32_t avant = liens();
+    SelectionInternetAppliquer(info);
+    EXPECT_EQ(crees, (std::vector<uint32_t>{grec}));
+    EXPECT_EQ(supprimes, (std::vector<uint32_t>{lienLatin}));
+    EXPECT_EQ(liens(), avant);
+    EXPECT_FALSE(SelectionInternetExiste());
+}
+
+} // namespace
