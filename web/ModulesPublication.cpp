@@ -1,16 +1,14 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/SelectionInternetNiveau.h"
 
 namespace tvl {
 
 namespace {
-void InitialiserPublicationWeb() {}
-void FinaliserPublicationWeb() {}
-
 constexpr Module kModulesPublication[] = {
-    {"PublicationWeb", InitialiserPublicationWeb, FinaliserPublicationWeb},
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
+    {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
 };
 } // namespace
 
