@@ -208,8 +208,9 @@ TEST(TypeParametreServeurHTTPTest, TypeNamesIgnoreCase) {
     for (const auto& c : cas) EXPECT_EQ(TypeParametreServeur(c.nom), c.type) << c.nom;
 }
 
-// Starts the server parameters and the request buffer again as the module start does, in the
-// order of the module list; gives the program's state back, with no file, on leaving.
+// Starts the identifier types, the server parameters and the request buffer again as the module
+// start does, in the order of the module lists; gives the program's state back, with no file, on
+// leaving.
 class RedemarrageServeurHTTPEssai {
 public:
     RedemarrageServeurHTTPEssai() = default;
@@ -226,9 +227,10 @@ public:
         std::vector<const Module*> concernes;
         for (const ListeModules liste : {ModulesWeb(), ModulesPublication()})
             for (const Module& m : liste)
-                if (std::string(m.nom) == "ParametresServeurHTTP" || std::string(m.nom) == "BufferRequetesTavelin")
+                if (std::string(m.nom) == "TypesIdentifiantsWeb" || std::string(m.nom) == "ParametresServeurHTTP" ||
+                    std::string(m.nom) == "BufferRequetesTavelin")
                     concernes.push_back(&m);
-        ASSERT_EQ(concernes.size(), 2u);
+        ASSERT_EQ(concernes.size(), 3u);
         for (auto it = concernes.rbegin(); it != concernes.rend(); ++it) (*it)->finaliser();
         for (const Module* m : concernes) m->initialiser();
     }
@@ -279,6 +281,16 @@ TEST(DemarrageServeurHTTPTest, KeepEntryFilesFlagFollowsTheSettingsFolderFile) {
     }
     // The guard's restart without a file leaves the default.
     EXPECT_FALSE(BufferRequetesTavelin->ConserverFichiersSaisie);
+}
+
+// The identifier types start first: the program's parameters find their three defaults in place.
+TEST(DemarrageServeurHTTPTest, StartedParametersHoldTheIdentifierTypesDefaults) {
+    RedemarrageServeurHTTPEssai garde;
+    RedemarrageServeurHTTPEssai::Redemarrer();
+    ASSERT_NE(ParametresServeurHTTP, nullptr);
+    EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "TypeIdentifiantProfesseur"), "NUMEN");
+    EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "TypeIdentifiantResponsable"), "Nom + Pr\xE9nom + Code INE");
+    EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "TypeIdentifiantEleve"), "Code INE");
 }
 
 TEST(DemarrageServeurHTTPTest, FileBesideTheExecutableIsNotRead) {
