@@ -97,37 +97,39 @@ struct CasClientCfg {
     std::vector<std::pair<std::string, std::string>> attendus;
 };
 
-std::string Ligne(const std::string& nom, const std::string& type, const std::string& version, const std::string& valeur) {
+std::string LigneClientCfgServeurHTTP(const std::string& nom, const std::string& type, const std::string& version, const std::string& valeur) {
     return nom + "\t" + type + "\t" + version + "\t" + valeur;
 }
 
 std::vector<CasClientCfg> CasClientCfgServeurHTTP() {
-    const std::string port = Ligne("Port", "string", "7.0.0.0", "8081");
+    const std::string port = LigneClientCfgServeurHTTP("Port", "string", "7.0.0.0", "8081");
     // A line of more than 1 Kio whose bytes past 1 Kio look like a line of their own.
     const std::string debutLong = "Port\tstring\t7.0.0.0\t";
-    const std::string ligneLongue = debutLong + std::string(1024 - debutLong.size(), 'x') + Ligne("PortWS", "string", "7.0.0.0", "9090");
-    std::string enorme = port + "\n";
-    enorme += std::string(static_cast<size_t>(kTailleMaxClientCfg) + 1 - enorme.size(), '\n');
+    const std::string ligneLongue = debutLong + std::string(1024 - debutLong.size(), 'x') + LigneClientCfgServeurHTTP("PortWS", "string", "7.0.0.0", "9090");
+    std::string aLaBorne = port + "\n";
+    aLaBorne += std::string(static_cast<size_t>(kTailleMaxClientCfg) - aLaBorne.size(), '\n');
+    const std::string enorme = aLaBorne + "\n";
     return {
         {"port replaced", port + "\n", {{"Port", "8081"}}},
-        {"cardinal is not the port's type", Ligne("Port", "cardinal", "7.0.0.0", "8081"), {{"Port", "80"}}},
-        {"another minimum version", Ligne("Port", "string", "7.0.0.1", "8081"), {{"Port", "80"}}},
-        {"unknown type name", Ligne("Port", "texte", "7.0.0.0", "8081"), {{"Port", "80"}}},
-        {"type name and parameter name case ignored", Ligne("port", "STRING", "7.0.0.0", "8081"), {{"Port", "8081"}}},
-        {"Boolean true", Ligne("ConserverFichierSaisie", "Boolean", "7.0.0.0", "true"), {{"ConserverFichierSaisie", "true"}}},
-        {"TRUE stored but not true", Ligne("ConserverFichierSaisie", "Boolean", "7.0.0.0", "TRUE"),
+        {"cardinal is not the port's type", LigneClientCfgServeurHTTP("Port", "cardinal", "7.0.0.0", "8081"), {{"Port", "80"}}},
+        {"another minimum version", LigneClientCfgServeurHTTP("Port", "string", "7.0.0.1", "8081"), {{"Port", "80"}}},
+        {"unknown type name", LigneClientCfgServeurHTTP("Port", "texte", "7.0.0.0", "8081"), {{"Port", "80"}}},
+        {"type name and parameter name case ignored", LigneClientCfgServeurHTTP("port", "STRING", "7.0.0.0", "8081"), {{"Port", "8081"}}},
+        {"Boolean true", LigneClientCfgServeurHTTP("ConserverFichierSaisie", "Boolean", "7.0.0.0", "true"), {{"ConserverFichierSaisie", "true"}}},
+        {"TRUE stored but not true", LigneClientCfgServeurHTTP("ConserverFichierSaisie", "Boolean", "7.0.0.0", "TRUE"),
          {{"ConserverFichierSaisie", "TRUE"}}},
-        {"a value keeps its tabs", Ligne("IPPublique", "string", "7.0.0.0", "a\tb\t\tc"), {{"IPPublique", "a\tb\t\tc"}}},
-        {"unknown name adds nothing", Ligne("PortSecret", "string", "7.0.0.0", "1"), {{"Port", "80"}}},
+        {"a value keeps its tabs", LigneClientCfgServeurHTTP("IPPublique", "string", "7.0.0.0", "a\tb\t\tc"), {{"IPPublique", "a\tb\t\tc"}}},
+        {"unknown name adds nothing", LigneClientCfgServeurHTTP("PortSecret", "string", "7.0.0.0", "1"), {{"Port", "80"}}},
         {"line without tab", "Port\n\nPort8081\n", {{"Port", "80"}}},
         {"three fields only", "Port\tstring\t8081\n", {{"Port", "80"}}},
-        {"CR LF and CR ends, empty lines", "\r\n" + port + "\r\n\r\n" + Ligne("PortWS", "string", "7.0.0.0", "9090") + "\r" +
-                                               Ligne("IPPublique", "string", "7.0.0.0", "10.0.0.1"),
+        {"CR LF and CR ends, empty lines", "\r\n" + port + "\r\n\r\n" + LigneClientCfgServeurHTTP("PortWS", "string", "7.0.0.0", "9090") + "\r" +
+                                               LigneClientCfgServeurHTTP("IPPublique", "string", "7.0.0.0", "10.0.0.1"),
          {{"Port", "8081"}, {"PortWS", "9090"}, {"IPPublique", "10.0.0.1"}}},
         {"past 1 Kio a line goes on, no new line; value cut at 255", ligneLongue + "\n", {{"Port", std::string(255, 'x')}, {"PortWS", "8080"}}},
         {"binary file refused whole", port + "\n" + std::string("\x01\x00\x02", 3) + "\n", {{"Port", "80"}}},
+        {"file of the bound's size read", aLaBorne, {{"Port", "8081"}}},
         {"huge file refused whole", enorme, {{"Port", "80"}}},
-        {"last line applies, the next one too", port + "\n" + Ligne("Port", "string", "7.0.0.0", "8082"), {{"Port", "8082"}}},
+        {"last line applies, the next one too", port + "\n" + LigneClientCfgServeurHTTP("Port", "string", "7.0.0.0", "8082"), {{"Port", "8082"}}},
     };
 }
 
@@ -162,7 +164,7 @@ TEST_F(ParametresServeurHTTPTest, BooleanReaderTakesOnlyOneOrLowerCaseTrue) {
     } cas[] = {{"true", true}, {"1", true}, {"TRUE", false}, {"True", false}, {"yes", false}, {"", false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
-        EcrireFichierServeurHTTP(CheminReglagesClientCfg(), Ligne("ConserverFichierSaisie", "boolean", "7.0.0.0", c.valeur));
+        EcrireFichierServeurHTTP(CheminReglagesClientCfg(), LigneClientCfgServeurHTTP("ConserverFichierSaisie", "boolean", "7.0.0.0", c.valeur));
         TParametresServeurHTTP p;
         EXPECT_EQ(p.ParametreServeurBooleen("ConserverFichierSaisie"), c.vrai);
         EXPECT_EQ(p.ParametreServeurBooleen("conserverfichiersaisie"), c.vrai);
@@ -206,8 +208,9 @@ TEST(TypeParametreServeurHTTPTest, TypeNamesIgnoreCase) {
     for (const auto& c : cas) EXPECT_EQ(TypeParametreServeur(c.nom), c.type) << c.nom;
 }
 
-// Starts the server parameters and the request buffer again as the module start does, in the
-// order of the module list; gives the program's state back, with no file, on leaving.
+// Starts the identifier types, the server parameters and the request buffer again as the module
+// start does, in the order of the module lists; gives the program's state back, with no file, on
+// leaving.
 class RedemarrageServeurHTTPEssai {
 public:
     RedemarrageServeurHTTPEssai() = default;
@@ -224,9 +227,10 @@ public:
         std::vector<const Module*> concernes;
         for (const ListeModules liste : {ModulesWeb(), ModulesPublication()})
             for (const Module& m : liste)
-                if (std::string(m.nom) == "ParametresServeurHTTP" || std::string(m.nom) == "BufferRequetesTavelin")
+                if (std::string(m.nom) == "TypesIdentifiantsWeb" || std::string(m.nom) == "ParametresServeurHTTP" ||
+                    std::string(m.nom) == "BufferRequetesTavelin")
                     concernes.push_back(&m);
-        ASSERT_EQ(concernes.size(), 2u);
+        ASSERT_EQ(concernes.size(), 3u);
         for (auto it = concernes.rbegin(); it != concernes.rend(); ++it) (*it)->finaliser();
         for (const Module* m : concernes) m->initialiser();
     }
@@ -270,7 +274,7 @@ TEST(DemarrageServeurHTTPTest, KeepEntryFilesFlagFollowsTheSettingsFolderFile) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
         RedemarrageServeurHTTPEssai garde;
-        EcrireFichierServeurHTTP(CheminReglagesClientCfg(), Ligne("ConserverFichierSaisie", "Boolean", "7.0.0.0", c.valeur) + "\n");
+        EcrireFichierServeurHTTP(CheminReglagesClientCfg(), LigneClientCfgServeurHTTP("ConserverFichierSaisie", "Boolean", "7.0.0.0", c.valeur) + "\n");
         RedemarrageServeurHTTPEssai::Redemarrer();
         ASSERT_NE(BufferRequetesTavelin, nullptr);
         EXPECT_EQ(BufferRequetesTavelin->ConserverFichiersSaisie, c.drapeau);
@@ -279,16 +283,26 @@ TEST(DemarrageServeurHTTPTest, KeepEntryFilesFlagFollowsTheSettingsFolderFile) {
     EXPECT_FALSE(BufferRequetesTavelin->ConserverFichiersSaisie);
 }
 
+// The identifier types start first: the program's parameters find their three defaults in place.
+TEST(DemarrageServeurHTTPTest, StartedParametersHoldTheIdentifierTypesDefaults) {
+    RedemarrageServeurHTTPEssai garde;
+    RedemarrageServeurHTTPEssai::Redemarrer();
+    ASSERT_NE(ParametresServeurHTTP, nullptr);
+    EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "TypeIdentifiantProfesseur"), "NUMEN");
+    EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "TypeIdentifiantResponsable"), "Nom + Pr\xE9nom + Code INE");
+    EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "TypeIdentifiantEleve"), "Code INE");
+}
+
 TEST(DemarrageServeurHTTPTest, FileBesideTheExecutableIsNotRead) {
     RedemarrageServeurHTTPEssai garde;
-    const std::string lignes = Ligne("ConserverFichierSaisie", "Boolean", "7.0.0.0", "true") + "\n" +
-                               Ligne("Port", "string", "7.0.0.0", "8081") + "\n";
+    const std::string lignes = LigneClientCfgServeurHTTP("ConserverFichierSaisie", "Boolean", "7.0.0.0", "true") + "\n" +
+                               LigneClientCfgServeurHTTP("Port", "string", "7.0.0.0", "8081") + "\n";
     garde.EcrireACoteDuProgramme(lignes);
     RedemarrageServeurHTTPEssai::Redemarrer();
     EXPECT_FALSE(BufferRequetesTavelin->ConserverFichiersSaisie);
     EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "Port"), "80");
 
-    EcrireFichierServeurHTTP(CheminReglagesClientCfg(), Ligne("Port", "string", "7.0.0.0", "8082"));
+    EcrireFichierServeurHTTP(CheminReglagesClientCfg(), LigneClientCfgServeurHTTP("Port", "string", "7.0.0.0", "8082"));
     RedemarrageServeurHTTPEssai::Redemarrer();
     EXPECT_EQ(ValeurServeurHTTP(*ParametresServeurHTTP, "Port"), "8082");
 }
