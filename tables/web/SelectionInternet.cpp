@@ -1,5 +1,6 @@
 #include "tables/web/SelectionInternet.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -380,19 +381,41 @@ uint32_t TableSelectionInternetNombreCochees(uint32_t genre) {
 }
 
 void TableSelectionInternetAppliquer(uint32_t element) {
-    if (TableSelection && element != 0) {
+    std::vector<LigneSelectionInternet> lignes;
+    if (TableSelection && element != 0) lignes = TableSelectionInternetLignes();
+    const auto aChanger = [](const LigneSelectionInternet& l) {
+        return (l.Genre == kSelectionClasse || l.Genre == kSelectionGroupe || l.Genre == kSelectionProfesseur) &&
+               ((l.Etat == kSelectionCochee && l.LienExistant == 0) || (l.Etat == kSelectionDecochee && l.LienExistant != 0));
+    };
+    if (std::any_of(lignes.begin(), lignes.end(), aChanger)) {
+        const bool information = GenreElementSelection == kElementInformation;
+        // The links are read again once the other stations' changes are in: the number noted at the
+        // opening may have gone, or been given since to another item's link.
+        TCrochetTable crochet;
+        const auto liensClasses = LiensDe(information ? UniteRelationsInfoDiverseClasse() : UniteRelationsEvenementClasse(), element);
+        const auto liensGroupes = information ? std::map<uint32_t, uint32_t>() : LiensDe(UniteRelationsEvenementGroupe(), element);
+        const auto liensProfesseurs = information ? std::map<uint32_t, uint32_t>() : LiensDe(UniteRelationsEvenementProfesseur(), element);
+        const auto lienActuel = [&](const LigneSelectionInternet& l) {
+            if (l.Genre == kSelectionClasse) return LienDans(liensClasses, l.Enregistrement);
+            if (l.Genre == kSelectionGroupe)
+                return information ? InformationsSelectionInternet.LienGroupeInfo(element, l.Enregistrement) : LienDans(liensGroupes, l.Enregistrement);
+            return LienDans(liensProfesseurs, l.Enregistrement);
+        };
         LongSet nouveaux[3], anciens[3];
         for (int i = 0; i < 3; ++i) {
             LongSetInitialiser(nouveaux[i]);
             LongSetInitialiser(anciens[i]);
         }
-        for (const LigneSelectionInternet& l : TableSelectionInternetLignes()) {
-            const int i = l.Genre == kSelectionClasse ? 0 : l.Genre == kSelectionGroupe ? 1 : l.Genre == kSelectionProfesseur ? 2 : -1;
-            if (i < 0) continue;
-            if (l.Etat == kSelectionCochee && l.LienExistant == 0) LongSetAjouter(l.Enregistrement, nouveaux[i]);
-            if (l.Etat == kSelectionDecochee && l.LienExistant != 0) LongSetAjouter(l.LienExistant, anciens[i]);
+        for (const LigneSelectionInternet& l : lignes) {
+            if (!aChanger(l)) continue;
+            const int i = l.Genre == kSelectionClasse ? 0 : l.Genre == kSelectionGroupe ? 1 : 2;
+            if (l.Etat == kSelectionCochee) {
+                LongSetAjouter(l.Enregistrement, nouveaux[i]);
+            } else if (const uint32_t lien = lienActuel(l)) {
+                LongSetAjouter(lien, anciens[i]);
+            }
         }
-        if (GenreElementSelection == kElementInformation) {
+        if (information) {
             CreerRelationsInfoDiverseClasseDuTableau(nouveaux[0], element);
             InformationsSelectionInternet.CreerLiensGroupesInfo(nouveaux[1], element);
             SupprimerRelationsInfoDiverseClasseDuTableau(anciens[0]);

@@ -419,6 +419,36 @@ TEST_F(SelectionAudienceWeb, AppliquerSansElementNeChangeAucunLien) {
     EXPECT_TRUE(ProfesseursDe(e).empty());
 }
 
+// Between the opening and the application the link noted at the opening goes (another station's
+// change brought in) and its number is given to another event's link: that link stays.
+TEST_F(SelectionAudienceWeb, AppliquerNeSupprimePasLeLienDUnAutreElement) {
+    Ouvrir(kElementEvenement, kChoixClassesGroupes, evenement, [&](TFicheListeSelectionInternetNiveau* f) {
+        CliquerSelectionAudience(1, "6E");
+        CliquerSelectionAudience(0, "6A");
+        CliquerBoutonSelectionAudience(f->BtnValider);
+    });
+    TUniteRelations& u = UniteRelationsEvenementClasse();
+    uint32_t ancien = 0;
+    ParcourirNumeros(u.Unite.Table(), [&] {
+        if (u.Courante().A == evenement) ancien = StockageNumeroRecordCourant(u.Unite.Table());
+        return ancien != 0;
+    });
+    ASSERT_NE(ancien, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(u.Unite.Table(), ancien));
+    SupprimerRelationEvenementClasse();
+    ASSERT_TRUE(CreerEvenement("Conseil", true, 0, 46001, 46001, 0, 0, "", true));
+    const uint32_t conseil = NumeroCourantSelectionAudience(UniteEvenements());
+    ASSERT_TRUE(ClassesPositionnerSurNom("5A"));
+    ASSERT_TRUE(CreerRelationEvenementClasse(NumeroCourantSelectionAudience(UniteClasses()), conseil));
+    ASSERT_EQ(NumeroCourantSelectionAudience(u.Unite), ancien) << "the freed number is given again";
+
+    SelectionInternetAppliquer(evenement);
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    EXPECT_EQ(ClassesDe(EvenementNomme("Conseil")), (Noms{"5A"}));
+    EXPECT_TRUE(ClassesDe(EvenementNomme("Sortie")).empty());
+    EXPECT_EQ(GroupesDe(EvenementNomme("Sortie")), (Noms{"LATIN"}));
+}
+
 // A new item (no record yet): nothing is ticked; the choices go to the item created afterwards.
 TEST_F(SelectionAudienceWeb, NouvelElementRecoitLesChoix) {
     Ouvrir(kElementEvenement, kChoixClassesGroupes, 0, [&](TFicheListeSelectionInternetNiveau* f) {
