@@ -22,6 +22,7 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/settings/Preferences.h"
 #include "admin/users/AdministrationUtilisateurs.h"
+#include "admin/users/ComptesIntegres.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/emploidutemps/TvlCours.h"
@@ -249,6 +250,8 @@ constexpr Module kModules[] = {
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
     {"AutorisationsProfesseurs", InitialiserAutorisationsProfesseurs, FinaliserAutorisationsProfesseurs},
     {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},
+    // les comptes et groupes du personnel, en place avant la première lecture du fichier des profils
+    {"ComptesIntegres", InitialiserComptesIntegres, FinaliserComptesIntegres},
     {"ModesConsultation", InitialiserModesConsultation, FinaliserModesConsultation},
     // les onglets s'inscrivent une fois la fenêtre des paramètres prête, son registre vidé
     {"AnneeScolaire", InitialiserAnneeScolaire, FinaliserAnneeScolaire},

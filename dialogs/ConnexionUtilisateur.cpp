@@ -4,6 +4,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "recordstore/NetFile.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
@@ -71,22 +72,33 @@ namespace {
 // L'invité et le compte de l'espace numérique ne s'ouvrent jamais par cette fenêtre : sans mot de passe
 // à eux, ils ouvriraient la base à quiconque tape leur code.
 bool CompteSansConnexion(const std::string& code) { return code == kCodeInvite || code == kCodeEnt; }
+// Un compte du personnel créé sans mot de passe s'ouvrirait d'un champ vide, avec presque tous les
+// droits : il attend qu'un administrateur lui en donne un.
+bool CompteIntegreSansMotDePasse() {
+    return !EstUtilisateurPredefini() && AdministrationDonnees.EstCompteIntegre() &&
+           EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte());
+}
 } // namespace
 
 void TFicheConnexion::Valider() {
     const std::string login = EnCapitales(UserName);
+    bool sansMotDePasse = false;
     {
         TVerrouBaseUtilisateurs verrou;
         if (ChercherUtilisateurParLogin(login) && !CompteSansConnexion(UtilisateurCourant().Code.Texte()) &&
             VerifierMotDePasse(EnCapitales(Password), UtilisateurCourant().MotDePasse.Texte())) {
-            IdentReconnu = UtilisateurCourant().Ident;
-            SetModalResult(mrOk);
-            return;
+            sansMotDePasse = CompteIntegreSansMotDePasse();
+            if (!sansMotDePasse) {
+                IdentReconnu = UtilisateurCourant().Ident;
+                SetModalResult(mrOk);
+                return;
+            }
         }
     }
     ++Echecs;
     // Le message ne dit pas lequel des deux était faux, et ne reprend jamais le mot de passe.
-    AfficherMessage(true, TraduireCle("NetUserLoginIncorrect"), "", gmSimple, mbOK);
+    AfficherMessage(true, TraduireCle(sansMotDePasse ? "UtilisateursConnexionCompteSansMotDePasse" : "NetUserLoginIncorrect"), "",
+                    gmSimple, mbOK);
     Password->SetText("");
     if (Echecs >= kEssaisConnexion) {
         SetModalResult(mrAbort);
@@ -130,7 +142,9 @@ bool ConnecterAuDemarrage(const std::function<bool()>& entreeSansReseau, const s
         return false;
     }
     bool seulsPredefinis = true;
-    ParcourirUtilisateurs([&] { return !(seulsPredefinis = EstUtilisateurPredefini()); });
+    // les comptes du personnel que le produit ajoute comptent comme prédéfinis tant qu'ils n'ont pas
+    // de mot de passe : un poste neuf s'ouvre sans connexion, et un compte complété se connecte
+    ParcourirUtilisateurs([&] { return !(seulsPredefinis = EstUtilisateurPredefini() || CompteIntegreSansMotDePasse()); });
     if (seulsPredefinis && ChercherUtilisateurParCode(kCodeSuperviseur)) {
         if (EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte())) {
             ConnecterUtilisateur(kCodeSuperviseur);

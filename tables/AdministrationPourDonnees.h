@@ -127,6 +127,23 @@ struct AdministrationPourDonnees {
     // Writes the fields the staff extract holds, each by its journalled setter, a field equal to the
     // stored one left alone. Unset: nothing is written.
     std::function<void(const EtablissementExtraitPersonnel& e)> EcrireEtablissementExtraitPersonnel = [](const EtablissementExtraitPersonnel&) {};
+    // The users base's hooks for the accounts and groups the product builds in, called while it
+    // completes a load, in this order. The staff accounts, made when the users table was empty
+    // (the workspace account always); the current user is the workspace account. Unset: none.
+    std::function<void(bool tableVide)> CreerComptesIntegres = [](bool) {};
+    std::function<bool()> EstCompteENT = [] { return false; };
+    // The staff groups with their rights, made when the groups table was empty. Unset: none.
+    std::function<void(bool tableVide)> CreerGroupesIntegres = [](bool) {};
+    // The placeholder server profile, when the profiles table was empty. Unset: the users base makes
+    // it itself, as it does whenever it is missing.
+    std::function<void()> CreerProfilServeurBidon = [] {};
+    // Every built-in account, and the staff accounts too when tousLesComptes, joins its group for
+    // the placeholder profile. Unset: none.
+    std::function<void(bool tousLesComptes)> AffecterComptesIntegres = [](bool) {};
+    // The current user is one of the built-in accounts, the staff accounts included: the login at
+    // start-up counts them as the base's own built-ins, and refuses a staff account that holds no
+    // password. Unset: only the base's own.
+    std::function<bool()> EstCompteIntegre = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

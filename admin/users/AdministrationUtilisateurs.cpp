@@ -1,5 +1,7 @@
 #include "admin/users/AdministrationUtilisateurs.h"
 
+#include "admin/users/ComptesIntegres.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -665,7 +667,7 @@ void TFicheAdministrationUtilisateurs::EditerMotDePasse(TVyxCustomList* liste, i
     if (valide && StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero)) {
         texte = win::UpperCase1252(texte).substr(0, kLongueurMotDePasseAdministrationUtilisateurs);
         const std::string code = TMotDePasse::Coder(texte.empty() ? MotDePasseParDefaut() : texte, {});
-        Sync([&] { return ChangerMotDePasseUtilisateur(code, true); });
+        Sync([&] { return ChangerMotDePasseForce(code); });
     }
     SelectionnerUtilisateurCourant(numero);
 }

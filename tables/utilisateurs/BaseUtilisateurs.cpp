@@ -150,6 +150,8 @@ bool SuperviseurPresent() {
 }
 
 bool EstCodePredefini(const std::string& code) { return EgauxBaseUtilisateurs(code, kCodeSuperviseur) || EgauxBaseUtilisateurs(code, kCodeInvite); }
+// The current user: the base's own built-ins, and the workspace account the product declares.
+bool EstCourantPredefini() { return EstCodePredefini(UtilisateurCourant().Code.Texte()) || AdministrationDonnees.EstCompteENT(); }
 
 void SupprimerOrphelins() {
     if (!SuppressionOrphelins) return;
@@ -158,7 +160,7 @@ void SupprimerOrphelins() {
     TTableStockage* a = BaseUtilisateurs.Affectations;
     PourChaqueBaseUtilisateurs(u, [&] {
         const TUtilisateur& r = EnregistrementCourant<TUtilisateur>(u);
-        if (EstCodePredefini(r.Code.Texte())) return;
+        if (EstCourantPredefini()) return;
         TPositionSauvee pa(a);
         EnregistrementCourant<TAffectationUtilisateur>(a).IdentUtilisateur = r.Ident;
         StockageChercherCle(a, kAffUtil);
@@ -358,8 +360,12 @@ void ViderBaseUtilisateurs() {
 }
 
 bool CompleterBaseUtilisateurs() {
+    // what was empty before the base's own built-ins, for the product's hooks
+    const bool utilisateursVides = NombreUtilisateurs() == 0, groupesVides = NombreGroupesUtilisateurs() == 0;
+    const bool profilsVides = StockageNombreRecords(BaseUtilisateurs.ProfilsServeur) == 0;
     for (const char* code : {kCodeSuperviseur, kCodeInvite})
         if (!ChercherUtilisateurParCode(code)) CreerUtilisateur(code);
+    AdministrationDonnees.CreerComptesIntegres(utilisateursVides);
     // The supervisor cannot be made when another user holds his login: such a base has no
     // administrator account and must not be taken (nor written back) as a sound one.
     const bool superviseur = SuperviseurPresent();
@@ -370,12 +376,16 @@ bool CompleterBaseUtilisateurs() {
         g.Nature = ngAdministration;
         ModifierGroupeUtilisateursCourant(g);
     }
+    AdministrationDonnees.CreerGroupesIntegres(groupesVides);
+    if (profilsVides) AdministrationDonnees.CreerProfilServeurBidon();
     if (!ChercherIdentProfilServeur(kProfilBidon)) {
         TProfilServeur p{};
         p.Nom.Affecter(kProfilBidon);
         CreerProfilServeur(p);
     }
     AffecterInviteAuGroupeProfesseurs();
+    // before the next load's removal of the users no assignment names
+    AdministrationDonnees.AffecterComptesIntegres(utilisateursVides);
     return superviseur;
 }
 
@@ -452,7 +462,7 @@ bool FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
     std::vector<uint32_t> supprimes;
     PourChaqueBaseUtilisateurs(b.Utilisateurs, [&] {
         const TUtilisateur& u = UtilisateurCourant();
-        if (UtilisateursConnus.count(CleUtilisateur(u)) && !dansFichier.count(CleUtilisateur(u)) && !EstCodePredefini(u.Code.Texte()))
+        if (UtilisateursConnus.count(CleUtilisateur(u)) && !dansFichier.count(CleUtilisateur(u)) && !EstCourantPredefini())
             supprimes.push_back(u.Ident);
     });
     for (uint32_t ident : supprimes)
@@ -792,7 +802,7 @@ void DefinirSuppressionUtilisateursOrphelins(bool supprimer) { SuppressionOrphel
 
 bool EstUtilisateurSuperviseur() { return EgauxBaseUtilisateurs(UtilisateurCourant().Code.Texte(), kCodeSuperviseur); }
 
-bool EstUtilisateurPredefini() { return EstCodePredefini(UtilisateurCourant().Code.Texte()); }
+bool EstUtilisateurPredefini() { return EstCourantPredefini(); }
 
 bool EstGroupeAdministration() { return GroupeUtilisateursCourant().Nature == ngAdministration; }
 

@@ -123,7 +123,8 @@ std::string EcrireBaseUtilisateursOctets();
 extern std::string ErreurBaseUtilisateurs;
 // Empties the tables (no built-in added): the state of a damaged file.
 void ViderBaseUtilisateurs();
-// Adds "SPR", "INV", the administration group and the profile "Bidon" when missing; False when the
+// Adds "SPR", "INV", the administration group and the profile "Bidon" when missing, and calls the
+// product's hooks for its own accounts and groups (AdministrationPourDonnees); False when the
 // supervisor is still missing (his login taken by another user).
 bool CompleterBaseUtilisateurs();
 // Puts the guest, when it has no group, in the teachers' group (made when missing).
@@ -167,6 +168,7 @@ void ViderEnregistrementProfilServeur();
 void DefinirSuppressionUtilisateursOrphelins(bool supprimer);
 
 // --- Tests on the current user / group ---
+// "SPR", "INV", or the workspace account the product declares.
 bool EstUtilisateurPredefini();
 bool EstUtilisateurSuperviseur();
 bool EstGroupeAdministration();

@@ -25,6 +25,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/utilisateurs/ModeAcces.h"
 
@@ -35,7 +36,18 @@ namespace {
 class EcranUtilisateurs : public ::testing::Test {
 protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // The screen's own story, told on a users base of its own built-ins only: the product's staff
+    // accounts and groups are left out here (ComptesIntegresEcranTest.cpp shows them on the screen),
+    // and the program's hooks are put back when the test ends.
+    essai::GardeCrochet<AdministrationPourDonnees> gardeComptes{AdministrationDonnees};
     void SetUp() override {
+        const AdministrationPourDonnees defauts;
+        AdministrationDonnees.CreerComptesIntegres = defauts.CreerComptesIntegres;
+        AdministrationDonnees.EstCompteENT = defauts.EstCompteENT;
+        AdministrationDonnees.CreerGroupesIntegres = defauts.CreerGroupesIntegres;
+        AdministrationDonnees.CreerProfilServeurBidon = defauts.CreerProfilServeurBidon;
+        AdministrationDonnees.AffecterComptesIntegres = defauts.AffecterComptesIntegres;
+        AdministrationDonnees.EstCompteIntegre = defauts.EstCompteIntegre;
         InitialiserBaseUtilisateurs();
         ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
         ASSERT_TRUE(ChercherUtilisateurParCode(kCodeSuperviseur));

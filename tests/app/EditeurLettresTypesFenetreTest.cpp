@@ -33,15 +33,16 @@ namespace tvl::essai_demo {
 namespace {
 
 constexpr ::essai::CompteEssai kAdministrateurEcran{"AD", "ADMIN"};
-constexpr ::essai::CompteEssai kSansEditionEcran{"CO", "LETTRE"};
+constexpr ::essai::CompteEssai kSansEditionEcran{"CR", "LETTRE"};
 
 QString Utf8(const char* t) { return QString::fromUtf8(t); }
 // A text as the failure messages print it.
 std::string Lisible(const QString& t) { return t.toStdString(); }
 
 // The profiles file the users screen writes: "AD" made in the administrators' group; the group
-// "Courrier" and its user "CO", the group's box of the templates' editing right unticked on its
-// letters page. False when a step did not take.
+// "Courrier" and its user "CR" (a new users base holds "CO" already, the guidance counsellor's), the
+// group's box of the templates' editing right unticked on its letters page. False when a step did
+// not take.
 bool ComptesFaitsALEcran(const std::string& chemin) {
     return essai_comptes::ComptesFaitsALEcran(
         chemin, {{kAdministrateurEcran, "Administrateur"},

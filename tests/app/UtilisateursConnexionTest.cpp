@@ -122,8 +122,9 @@ TEST_F(MenuUtilisateurs, LeMenuFichierOuvreLEcranApresLeMotDePasse) {
     });
     test::Repondeur<TFicheAdministrationUtilisateurs> e([&](TFicheAdministrationUtilisateurs* fiche) {
         ecran = true;
-        // the administrators and the supervisor, the teachers' group and its guest
-        EXPECT_EQ(fiche->ListeGroupesModif->RowCount() - fiche->ListeGroupesModif->FixedRows(), 4);
+        // the administrators and the supervisor, the teachers' group and its guest, then the staff
+        // groups: three with their account, "Encadrement social" alone
+        EXPECT_EQ(fiche->ListeGroupesModif->RowCount() - fiche->ListeGroupesModif->FixedRows(), 11);
         QTest::keyClick(fiche->ListeGroupesModif, Qt::Key_Escape); // the dialog's cancel button
     });
     QMenu* m = FicheMenus()->Menu("MenuFichier");
