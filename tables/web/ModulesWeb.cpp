@@ -6,6 +6,7 @@
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlEvenements.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 #include "tables/web/TvlRelationsInternet.h"
 #include "tables/web/TypesIdentifiantsWeb.h"
 
@@ -19,6 +20,7 @@ constexpr Module kModulesWeb[] = {
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
     {"TypesIdentifiantsWeb", InitialiserTypesIdentifiantsWeb, FinaliserTypesIdentifiantsWeb},
     {"ParametresServeurHTTP", InitialiserParametresServeurHTTP, FinaliserParametresServeurHTTP},
+    {"OptionsPublication", InitialiserOptionsPublication, FinaliserOptionsPublication},
 };
 
 // The folder's steps around the reading of a base.
@@ -28,6 +30,7 @@ constexpr PasseChargement kPassesWeb[] = {
      }},
     {MomentChargement::Verification, EtapeChargement::WebVerifier, [](const ContexteChargement&) {
          CategoriesMettreAJourApresChargement();
+         OptionsPublicationApresChargement();
          ChoixReponseMettreAJourApresChargement();
      }},
 };
