@@ -9,7 +9,7 @@
 #include "foundation/ValeursNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
-#include "print/device/XmlNoeudsCourriel.h"
+#include "print/device/XmlDonnees.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/UniteTable.h"
 #include "tables/notes/DonneesBulletin.h"
@@ -31,9 +31,30 @@ const char* IntitulePeriodeXml(uint32_t periode) {
 
 namespace {
 
-using namespace xmlcourriel;
+constexpr uint8_t kGenreEntier = 1, kGenreNote = 10, kGenreNoteCumul = 12;
 
-std::string Utf8DonneesXml(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+// Les textes passés ici sont ceux du programme (Windows-1252), comme ceux des écrivains de nœuds.
+XmlElement AjouterNoeud(XmlElement parent, const std::string& nom, bool actif = true, int32_t P = -1,
+                        const std::string& L = {}, int64_t N = -1, int32_t G = -1) {
+    return TXmlDonnees::XmlAjouterNoeud(parent, nom, actif, P, L, N > INT32_MAX ? -1 : int32_t(N), G);
+}
+XmlElement AjouterBooleen(XmlElement parent, const std::string& nom, bool valeur) {
+    return TXmlDonnees::XmlAjouterBooleen(parent, nom, valeur);
+}
+XmlElement AjouterChaine(XmlElement parent, const std::string& nom, const std::string& texte) {
+    return TXmlDonnees::XmlAjouterChaine(parent, nom, texte);
+}
+XmlElement AjouterEntier(XmlElement parent, const std::string& nom, int64_t valeur) {
+    return TXmlDonnees::XmlAjouterEntier(parent, nom, int32_t(valeur));
+}
+// Une note ou un cumul dans le texte même de la carte : ses règles d'affichage (service facultatif,
+// annotations non imprimées, colonne vide) restent celles du papier.
+XmlElement AjouterTexteValeur(XmlElement parent, const std::string& nom, uint8_t genre, const std::string& texte) {
+    XmlElement e = parent.AddChild(nom);
+    e.SetAttribute("T", std::to_string(genre));
+    e.AddCData(win::Cp1252ToUtf8(texte));
+    return e;
+}
 
 template <class R>
 int64_t IdentDonneesXml(uint32_t numero) {
@@ -90,7 +111,7 @@ struct EcrivainBulletin {
             if (!ColonneAppreciation(c)) continue;
             const std::string titre = d.RubriquesAppreciation[size_t(c - 1)].Titre;
             if (titre == "aucune") continue;
-            AjouterNoeud(p, "IntituleAppreciation", true, -1, Utf8DonneesXml(TraduireCle(cles[c - 1]) + " " + titre), -1, c);
+            AjouterNoeud(p, "IntituleAppreciation", true, -1, TraduireCle(cles[c - 1]) + " " + titre, -1, c);
         }
     }
     bool ColonneAppreciation(int c) const { return Col(kColBulletinAppreciation1 << (c - 1)); }
@@ -100,42 +121,38 @@ struct EcrivainBulletin {
         const LigneNotesBulletin& l = sb.Lignes[size_t(n)];
         const bool independant = n == 0;
         if (independant && sb.ProfesseursAffiches) {
-            for (uint32_t p : sb.Professeurs)
-                AjouterNoeud(e, "Professeur", true, -1, Utf8DonneesXml(FormaterNomProfesseur(p, false, 2)),
-                             IdentDonneesXml<Professeur>(p));
+            for (uint32_t p : sb.Professeurs) THttpDonnees::XmlNoeudProfesseur(e, "NomParDefaut", -1, "LibelleCourant", p, -1);
         } else if (!independant && sb.ProfesseursAffiches && sb.AfficherEnseignantsSousServices && l.Professeur) {
-            AjouterNoeud(e, "Professeur", true, -1, Utf8DonneesXml(FormaterNomProfesseur(l.Professeur, false, 2)),
-                         IdentDonneesXml<Professeur>(l.Professeur));
+            THttpDonnees::XmlNoeudProfesseur(e, "NomParDefaut", -1, "LibelleCourant", l.Professeur, -1);
         }
         if (independant) {
-            AjouterNoeud(e, "Matiere", true, -1, Utf8DonneesXml(LireLibelleMatiereBulletin(d, false)),
-                         IdentDonneesXml<Matiere>(sb.Matiere));
+            THttpDonnees::XmlNoeudMatiere(e, "NomParDefaut", -1, LireLibelleMatiereBulletin(d, false), sb.Matiere, -1);
         } else {
             int64_t ident = -1;
             if (const auto s = LireEnregistrement<Service>(l.Ligne)) ident = IdentDonneesXml<SousMatiere>(s->Matiere);
-            AjouterNoeud(e, "Matiere", true, -1, Utf8DonneesXml(LireLibelleLigne(d, n)), ident);
+            AjouterNoeud(e, "Matiere", true, -1, LireLibelleLigne(d, n), ident);
         }
         if (independant || sb.AfficherMoyennesSousServices) {
-            if (Col(kColBulletinHeures) && l.Heures != 0) AjouterChaine(e, "VolumeHoraire", Utf8DonneesXml(LireHeuresLigne(d, n)));
-            if (Col(kColBulletinCoefficient)) AjouterTexteValeur(e, "Coefficient", kGenreNote, Utf8DonneesXml(LireCoefficientLigne(d, n)));
+            if (Col(kColBulletinHeures) && l.Heures != 0) AjouterChaine(e, "VolumeHoraire", LireHeuresLigne(d, n));
+            if (Col(kColBulletinCoefficient)) AjouterTexteValeur(e, "Coefficient", kGenreNote, LireCoefficientLigne(d, n));
             if (Col(kColBulletinDevoirs) && l.NombreDevoirs != 0)
-                AjouterChaine(e, "NombreDevoirs", Utf8DonneesXml(LireNombreDevoirsLigne(d, n)));
+                AjouterChaine(e, "NombreDevoirs", LireNombreDevoirsLigne(d, n));
             if (independant) {
                 if (Col(kColBulletinEvolution)) AjouterNoeud(e, "Evolution", true, -1, "", -1, l.Evolution);
-                if (Col(kColBulletinRang)) AjouterTexteValeur(e, "ClassementEleve", kGenreEntier, Utf8DonneesXml(LireRangLigne(d, n)));
+                if (Col(kColBulletinRang)) AjouterTexteValeur(e, "ClassementEleve", kGenreEntier, LireRangLigne(d, n));
                 if (Col(kColBulletinPoints) && NoteEstNumerique(l.MoyenneEleve))
-                    AjouterTexteValeur(e, "NombrePointsEleve", kGenreNoteCumul, Utf8DonneesXml(LirePointsLigne(d, n)));
+                    AjouterTexteValeur(e, "NombrePointsEleve", kGenreNoteCumul, LirePointsLigne(d, n));
             }
-            if (Col(kColBulletinEleve)) AjouterTexteValeur(e, "MoyenneEleve", kGenreNote, Utf8DonneesXml(LireMoyenneEleveLigne(d, n)));
-            if (Col(kColBulletinClasse)) AjouterTexteValeur(e, "MoyenneClasse", kGenreNote, Utf8DonneesXml(LireMoyenneClasseLigne(d, n)));
+            if (Col(kColBulletinEleve)) AjouterTexteValeur(e, "MoyenneEleve", kGenreNote, LireMoyenneEleveLigne(d, n));
+            if (Col(kColBulletinClasse)) AjouterTexteValeur(e, "MoyenneClasse", kGenreNote, LireMoyenneClasseLigne(d, n));
             if (Col(kColBulletinBasse | kColBulletinHaute)) {
-                AjouterTexteValeur(e, "MoyenneInf", kGenreNote, Utf8DonneesXml(LireMoyenneBasseLigne(d, n)));
-                AjouterTexteValeur(e, "MoyenneSup", kGenreNote, Utf8DonneesXml(LireMoyenneHauteLigne(d, n)));
+                AjouterTexteValeur(e, "MoyenneInf", kGenreNote, LireMoyenneBasseLigne(d, n));
+                AjouterTexteValeur(e, "MoyenneSup", kGenreNote, LireMoyenneHauteLigne(d, n));
             }
             if (Col(kColBulletinAnnuelle))
-                AjouterTexteValeur(e, "MoyenneAnnuelle", kGenreNote, Utf8DonneesXml(LireMoyenneAnnuelleLigne(d, n)));
+                AjouterTexteValeur(e, "MoyenneAnnuelle", kGenreNote, LireMoyenneAnnuelleLigne(d, n));
             for (size_t r = 0; r < rappels.size(); ++r)
-                AjouterTexteValeur(e, "MoyennePeriode", kGenreNote, Utf8DonneesXml(LireRappelLigne(d, n, int(r + 1))));
+                AjouterTexteValeur(e, "MoyennePeriode", kGenreNote, LireRappelLigne(d, n, int(r + 1)));
         }
         // la carte ne charge les appréciations propres d'un sous-service que si le service les saisit ainsi
         if (independant || sb.AppreciationParSousService) {
@@ -143,14 +160,12 @@ struct EcrivainBulletin {
                 if (!ColonneAppreciation(c)) continue;
                 const std::string texte = JoindreLignesXml(l.Appreciations[size_t(c - 1)]);
                 const uint32_t record = l.RecordsAppreciations[size_t(c - 1)];
-                if (texte.empty()) AjouterNoeud(e, "Appreciation", true, -1, "", -1, c);
-                else AjouterNoeud(e, "Appreciation", true, -1, Utf8DonneesXml(texte), IdentDonneesXml<Appreciation>(record), c);
+                THttpDonnees::XmlNoeudAppreciation(e, "NomParDefaut", -1, texte, texte.empty() || !record ? -1 : int64_t(record), c);
             }
         }
         if (independant) {
             if (sb.Regroupement)
-                AjouterNoeud(e, "SurMatiere", true, -1, Utf8DonneesXml(LireLibelleRegroupement(d, false)),
-                             IdentDonneesXml<SurMatiere>(sb.Regroupement));
+                THttpDonnees::XmlNoeudSurMatiere(e, "NomParDefaut", -1, LireLibelleRegroupement(d, false), sb.Regroupement, -1);
             AjouterEntier(e, "OrdreRegroupement", sb.Ordre <= 0 ? 100 : sb.Ordre);
             AjouterEntier(e, "OrdreDansRegroupement", sb.SousOrdre);
         }
@@ -165,7 +180,7 @@ struct EcrivainBulletin {
             const bool sousServices = sb.AfficherSousServices && sb.Lignes.size() > 1;
             // l'imprimé dessine chaque rangée de la carte ; celle que sa sélection écarterait est inactive
             const bool actif = !sb.Lignes[0].NonSelectionnee;
-            XmlElement s = AjouterNoeud(liste, "Service", actif, -1, "", IdentDonneesXml<Service>(sb.Service));
+            XmlElement s = THttpDonnees::XmlNoeudService(liste, "NomParDefaut", actif, -1, "", sb.Service, -1);
             AjouterBooleen(s, "AvecMatiere", true);
             AjouterBooleen(s, "AvecSousMatiere", sb.AfficherSousServices != 0);
             AjouterBooleen(s, "AvecAppreciationParSousService", sb.AppreciationParSousService != 0);
@@ -176,7 +191,7 @@ struct EcrivainBulletin {
             if (!sousServices) continue;
             for (size_t n = 1; n < sb.Lignes.size(); ++n) {
                 AllerLigneBulletin(d, int32_t(n), int32_t(r));
-                XmlElement ss = AjouterNoeud(s, "Service", true, -1, "", IdentDonneesXml<Service>(sb.Lignes[n].Ligne));
+                XmlElement ss = THttpDonnees::XmlNoeudService(s, "NomParDefaut", true, -1, "", sb.Lignes[n].Ligne, -1);
                 Contenu(ss, sb, int32_t(n));
             }
         }
@@ -196,9 +211,9 @@ struct EcrivainBulletin {
             const RubriqueDonneesBulletin& rub = a->Genre == 7 ? d.VieScolaire : d.GenresAppreciationGenerale[size_t(a->Genre - 1)];
             const std::string texte = JoindreLignesXml(a->Lignes);
             XmlElement e = texte.empty() ? AjouterNoeud(liste, "Appreciation", true, -1, "", -1, a->Genre)
-                                         : AjouterNoeud(liste, "Appreciation", true, -1, Utf8DonneesXml(texte),
+                                         : AjouterNoeud(liste, "Appreciation", true, -1, texte,
                                                         IdentDonneesXml<Appreciation>(a->Record), a->Genre);
-            AjouterChaine(e, "Intitule", Utf8DonneesXml(rub.Titre));
+            AjouterChaine(e, "Intitule", rub.Titre);
         }
     }
 
@@ -216,13 +231,13 @@ struct EcrivainBulletin {
             }
             while (!titre.empty() && titre.back() == ' ') titre.pop_back();
             if (!liste) liste = AjouterNoeud(racine, "ListeAttestations");
-            XmlElement e = AjouterNoeud(liste, "Attestation", true, -1, Utf8DonneesXml(titre));
-            AjouterChaine(e, "Intitule", Utf8DonneesXml(niveau));
+            XmlElement e = AjouterNoeud(liste, "Attestation", true, -1, titre);
+            AjouterChaine(e, "Intitule", niveau);
         }
     }
 
     void Signataire(XmlElement racine) {
-        if (d.Affichages[0] && !d.Titre1.empty()) AjouterChaine(racine, "Signataire", Utf8DonneesXml(d.Titre1));
+        if (d.Affichages[0] && !d.Titre1.empty()) AjouterChaine(racine, "Signataire", d.Titre1);
     }
 
     void Orientations(XmlElement racine) {
@@ -230,7 +245,7 @@ struct EcrivainBulletin {
         for (size_t k = 0; k < d.RubriquesOrientation.size(); ++k) {
             if (!d.RubriquesOrientation[k].Affichee) continue;
             if (!liste) liste = AjouterNoeud(racine, "ListeOrientations");
-            XmlElement e = AjouterNoeud(liste, "Orientation", true, -1, Utf8DonneesXml(d.RubriquesOrientation[k].Titre));
+            XmlElement e = AjouterNoeud(liste, "Orientation", true, -1, d.RubriquesOrientation[k].Titre);
             for (size_t r = 0; r < d.Orientations.size(); ++r) {
                 const OrientationBulletin& o = d.Orientations[r];
                 if (o.Genre != k || !o.Record) continue;
@@ -245,7 +260,7 @@ struct EcrivainBulletin {
                 if (avis != TraduireCle("TvlOrientationAucun")) ajouter(" - Avis ", avis);
                 ajouter(" (", o.TexteCommentaire, ")");
                 if (texte.rfind(" - ", 0) == 0) texte.erase(0, 3);
-                AjouterChaine(e, "Intitule", Utf8DonneesXml(texte));
+                AjouterChaine(e, "Intitule", texte);
             }
         }
     }
@@ -258,7 +273,7 @@ struct EcrivainBulletin {
         XmlElement e = AjouterNoeud(racine, "ListeAbsences");
         if (absences) AjouterEntier(e, "NombreAbsences", ArrondirDemiJourneesXml(d.DemiJourneesAbsence));
         if (injustifiees) AjouterEntier(e, "NombreAbsencesInjustifiees", ArrondirDemiJourneesXml(d.DemiJourneesInjustifiees));
-        if (cours) AjouterChaine(e, "DureeCoursManques", Utf8DonneesXml(TexteCoursManquesBulletin(d)));
+        if (cours) AjouterChaine(e, "DureeCoursManques", TexteCoursManquesBulletin(d));
         if (retards) AjouterEntier(e, "NombreRetards", d.Retards);
         if (punitions) AjouterEntier(e, "NombrePunitions", d.Punitions);
         if (sanctions) AjouterEntier(e, "NombreSanctions", d.Sanctions);
@@ -268,14 +283,14 @@ struct EcrivainBulletin {
     void General(XmlElement racine) {
         if (!d.Affichages[21]) return;
         XmlElement g = AjouterNoeud(racine, "General");
-        if (Col(kColBulletinRang)) AjouterTexteValeur(g, "ClassementEleve", kGenreEntier, Utf8DonneesXml(LireRangEleve(d.RangGeneral)));
+        if (Col(kColBulletinRang)) AjouterTexteValeur(g, "ClassementEleve", kGenreEntier, LireRangEleve(d.RangGeneral));
         if (Col(kColBulletinEvolution)) AjouterNoeud(g, "Evolution", true, -1, "", -1, d.EvolutionGenerale);
         if (Col(kColBulletinAnnuelle))
-            AjouterTexteValeur(g, "MoyenneAnnuelle", kGenreNote, Utf8DonneesXml(LireMoyenneGeneraleAnnuelle(d)));
+            AjouterTexteValeur(g, "MoyenneAnnuelle", kGenreNote, LireMoyenneGeneraleAnnuelle(d));
         for (size_t r = 0; r < rappels.size(); ++r)
-            AjouterTexteValeur(g, "MoyennePeriode", kGenreNote, Utf8DonneesXml(LireRappelMoyenneGenerale(d, int(r + 1))));
-        AjouterTexteValeur(g, "MoyenneEleve", kGenreNote, Utf8DonneesXml(LireMoyenneGeneraleEleve(d)));
-        if (Col(kColBulletinClasse)) AjouterTexteValeur(g, "MoyenneClasse", kGenreNote, Utf8DonneesXml(LireMoyenneGeneraleClasse(d)));
+            AjouterTexteValeur(g, "MoyennePeriode", kGenreNote, LireRappelMoyenneGenerale(d, int(r + 1)));
+        AjouterTexteValeur(g, "MoyenneEleve", kGenreNote, LireMoyenneGeneraleEleve(d));
+        if (Col(kColBulletinClasse)) AjouterTexteValeur(g, "MoyenneClasse", kGenreNote, LireMoyenneGeneraleClasse(d));
     }
 };
 
@@ -325,9 +340,9 @@ struct EcrivainReleve {
 
     void Ligne(XmlElement s, const LigneReleve& l, int32_t rang) {
         const std::string prof = l.SousService ? NomProfesseurLigne(x, rang) : NomProfesseurGroupe(x);
-        if (!prof.empty()) AjouterNoeud(s, "Professeur", true, -1, Utf8DonneesXml(prof), IdentDonneesXml<Professeur>(l.Professeur));
+        if (!prof.empty()) AjouterNoeud(s, "Professeur", true, -1, prof, IdentDonneesXml<Professeur>(l.Professeur));
         const std::string libelle = l.SousService ? LibelleSousMatiereLigne(x, rang) : LibelleMatiereLigneReleve(x, rang, false);
-        AjouterNoeud(s, "Matiere", true, -1, Utf8DonneesXml(libelle),
+        AjouterNoeud(s, "Matiere", true, -1, libelle,
                      l.SousService ? IdentDonneesXml<SousMatiere>(l.SousMatiere) : IdentDonneesXml<Matiere>(l.Matiere));
         std::vector<XmlElement> devoirs;
         for (int32_t n = 1; n <= l.NbNotes; ++n) {
@@ -340,7 +355,7 @@ struct EcrivainReleve {
                                   : !Annee()                           ? "MoyenneEleve"
                                   : nr.Periode == 0                    ? "MoyenneAnnuelle"
                                                                        : "MoyennePeriode";
-                AjouterTexteValeur(s, nom, kGenreNote, Utf8DonneesXml(texte));
+                AjouterTexteValeur(s, nom, kGenreNote, texte);
                 continue;
             }
             XmlElement dv = AjouterNoeud(s, "Devoir", true, int32_t(nr.Date));
@@ -349,8 +364,8 @@ struct EcrivainReleve {
                 AjouterTexteValeur(dv, "Bareme", kGenreNote, NoteEnTexte(nr.Bareme, true, false));
                 AjouterTexteValeur(dv, "Coefficient", kGenreNote, NoteEnTexte(TNote(nr.Coefficient), true, false));
             }
-            if (m.AfficherCommentaire && !nr.Libelle.empty()) AjouterChaine(dv, "Commentaire", Utf8DonneesXml(LibelleNote(x, n)));
-            AjouterTexteValeur(dv, "Note", kGenreNote, Utf8DonneesXml(texte));
+            if (m.AfficherCommentaire && !nr.Libelle.empty()) AjouterChaine(dv, "Commentaire", LibelleNote(x, n));
+            AjouterTexteValeur(dv, "Note", kGenreNote, texte);
         }
         if (m.AfficherAppreciations && (!l.SousService || m.AfficherAppreciationParSousService)) {
             std::string texte;
@@ -359,7 +374,7 @@ struct EcrivainReleve {
                 if (a.empty()) break;
                 texte += (texte.empty() ? "" : " ") + a;
             }
-            AjouterNoeud(s, "Appreciation", true, -1, Utf8DonneesXml(texte), -1, 0);
+            AjouterNoeud(s, "Appreciation", true, -1, texte, -1, 0);
         }
         if (!l.SousService) {
             if (m.AppliquerOrdreMatiereBulletin) {
@@ -408,8 +423,8 @@ struct EcrivainReleve {
         std::string texte;
         for (const std::string& l : x.AppreciationPied)
             if (!l.empty()) texte += (texte.empty() ? "" : " ") + l;
-        XmlElement a = AjouterNoeud(liste, "AppreciationGenerale", true, -1, Utf8DonneesXml(texte));
-        AjouterChaine(a, "Intitule", Utf8DonneesXml(TraduireCle("TvlHttpDonneesPageAppreciationGenerale")));
+        XmlElement a = AjouterNoeud(liste, "AppreciationGenerale", true, -1, texte);
+        AjouterChaine(a, "Intitule", TraduireCle("TvlHttpDonneesPageAppreciationGenerale"));
     }
 };
 
