@@ -10,7 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "communication/EcouteurSmtp.h"
 #include "marks/EcoleMoyennes.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "print/ImpressionEssai.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/xml/XmlDocument.h"
@@ -332,6 +344,63 @@ TEST_F(DonneesXmlBulletinEcole, ReleveALAnneeMoyennesAnnuelleEtPeriodes) {
         EXPECT_EQ(PremierXmlCarte(generale, "Intitule").Text(),
                   win::ToQString(TraduireCle("TvlHttpDonneesPageAppreciationGenerale")).toUtf8().toStdString());
     }
+}
+
+// The mail run on a class without template for the period: no mail goes out, and the run's end
+// message names the pupil with the reason, under the mails not sent.
+TEST_F(DonneesXmlBulletinEcole, SansMaquetteAucunCourrielEtLEleveNomme) {
+    Responsables famille;
+    ResponsablesInitialiserEnregistrement(famille);
+    famille.R[0].Nom.Affecter("PARENT");
+    famille.R[0].Email.Affecter("parent@exemple.example");
+    famille.R[0].AutorisationEmail = 1;
+    famille.R[0].DestinataireBulletin = 1;
+    ASSERT_TRUE(CreerResponsables(famille));
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("SANSMAQUETTE");
+    e.Responsables = NumeroCourant(UniteResponsables());
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t E = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, E, 45900, 46200));
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+    ASSERT_TRUE(ModifierBulletinRelationPeriodeClasse(0));
+    Periode(kPeriodeT1);
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
+    ParamImpBulletin.Destinataires = kBulletinResponsables;
+    struct Remise {
+        TProcFenetrePatienter fenetre = ProcExecuterAvecFenetrePatienter;
+        ~Remise() {
+            ProcExecuterAvecFenetrePatienter = fenetre;
+            DestinationDessin().SetSurEmail(false);
+            essai::EffacerReglagesCourrier();
+            ParamImpBulletinParDefaut();
+        }
+    } remise;
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    test::ImprimantesEssai imprimantes;
+    test::MessagesScriptes messages;
+    essai::EcouteurSmtp ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    essai::ReglerCourrierLocal(ecouteur.port);
+    VyxPrinter().SetPrinterIndex(0);
+    DestinationDessin().SetSurImprimante(true);
+    DestinationDessin().SetSurEmail(true);
+    DemandeImpressionBulletins demande;
+    demande.Selection.GenreRessource = kRessourceClasses;
+    demande.Selection.Classes = {classe};
+    demande.Selection.Eleves = {E};
+    ExecuterImpressionBulletins(demande);
+    EXPECT_EQ(ecouteur.Recus().size(), 0);
+    EXPECT_EQ(BilanBulletins.CourrielsEnvoyes, 0);
+    ASSERT_EQ(BilanBulletins.CourrielsOmis.size(), 1u);
+    EXPECT_NE(BilanBulletins.CourrielsOmis[0].find("SANSMAQUETTE"), std::string::npos) << BilanBulletins.CourrielsOmis[0];
+    EXPECT_NE(BilanBulletins.CourrielsOmis[0].find(TraduireCle("TvlAffBulletinSansMaquette")), std::string::npos);
+    EXPECT_TRUE(BilanBulletins.CopiesOmises.empty()) << "the guardian takes it by mail only";
+    ASSERT_EQ(messages.Textes.size(), 1u);
+    EXPECT_EQ(messages.Textes[0].rfind(TraduireCle("TvlPrBulCourrielsNonEnvoyes"), 0), 0u) << messages.Textes[0];
+    EXPECT_NE(messages.Textes[0].find("SANSMAQUETTE"), std::string::npos);
 }
 
 } // namespace
