@@ -129,7 +129,7 @@ std::unique_ptr<XmlDocument> TXmlDonnees::XmlCreerDocument(const std::string& te
                                                             bool avecEntete) {
     auto document = std::make_unique<XmlDocument>();
     if (!texteXml.empty()) document->LoadFromString(texteXml);
-    else if (!nomFichier.empty()) document->LoadFromFile(Utf8XmlDonnees(nomFichier));
+    else if (!nomFichier.empty()) document->LoadFromFile(win::NativePath(nomFichier));
     else if (avecEntete) document->AddProcessingInstruction("xml", "version=\"1.0\" encoding=\"iso-8859-1\"");
     return document;
 }

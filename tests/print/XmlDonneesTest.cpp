@@ -75,8 +75,9 @@ TEST(XmlDonneesNoeuds, CreationDuDocumentDUnTexteDUnFichierOuAvecEntete) {
     EXPECT_EQ(texte->Encoding(), "") << "a source text keeps its own declaration";
 
     QTemporaryDir dossier;
-    const std::string chemin = dossier.filePath("donnees.xml").toStdString();
-    std::ofstream(chemin) << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><F L=\"\xE9t\xE9\"/>";
+    // The file name in the program's code page, as the callers hold it.
+    const std::string chemin = dossier.path().toStdString() + "/donn\xE9" "es.xml";
+    std::ofstream(win::NativePath(chemin)) << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><F L=\"\xE9t\xE9\"/>";
     auto fichier = X::XmlCreerDocument("", chemin, true);
     ASSERT_TRUE(fichier->Root());
     EXPECT_EQ(fichier->Root().Attribute("L"), "\xC3\xA9t\xC3\xA9");
