@@ -64,6 +64,7 @@ public:
     // False on a document that does not parse; the document is then empty. Neither reaches the network
     // nor loads a DTD.
     bool LoadFromString(const std::string& text);
+    // The path as the system takes it.
     bool LoadFromFile(const std::string& path);
 
 private:

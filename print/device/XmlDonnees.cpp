@@ -6,7 +6,7 @@
 
 #include "foundation/ValeursNotes.h"
 #include "platform/windows/CodePages.h"
-#include "recordstore/Stockage.h"
+#include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlDevoir.h"
@@ -97,7 +97,7 @@ template <class R> struct EntiteXmlDonnees {
 
 template <class R> EntiteXmlDonnees<R> LireEntiteXmlDonnees(TUniteTable& unite, int64_t entite) {
     EntiteXmlDonnees<R> e;
-    if (entite == -2) e.Numero = unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0;
+    if (entite == -2) e.Numero = NumeroCourant(unite);
     else if (entite > 0 && entite <= int64_t(UINT32_MAX)) e.Numero = uint32_t(entite);
     if (e.Numero) e.Record = LireEnregistrement<R>(unite, e.Numero);
     if (!e.Record) e.Numero = 0;
@@ -110,8 +110,9 @@ template <class R> int32_t NumeroXmlDonnees(const EntiteXmlDonnees<R>& e) {
 
 // La position dans le second index de la table, pour P = -2.
 template <class R> int32_t PositionXmlDonnees(TUniteTable& unite, const EntiteXmlDonnees<R>& e, int32_t P) {
-    if (P != -2 || !e.Record || !unite.Table()) return P;
-    return int32_t(StockagePositionDuRecord(unite.Table(), e.Numero, 2));
+    if (P != -2 || !e.Record) return P;
+    const uint32_t position = PositionDansIndex(unite, e.Numero, 2);
+    return position ? int32_t(position) : P;
 }
 
 std::string NomXmlDonnees(const std::string& nom, const char* parDefaut) {
@@ -128,7 +129,7 @@ std::unique_ptr<XmlDocument> TXmlDonnees::XmlCreerDocument(const std::string& te
                                                             bool avecEntete) {
     auto document = std::make_unique<XmlDocument>();
     if (!texteXml.empty()) document->LoadFromString(texteXml);
-    else if (!nomFichier.empty()) document->LoadFromFile(Utf8XmlDonnees(nomFichier));
+    else if (!nomFichier.empty()) document->LoadFromFile(win::NativePath(nomFichier));
     else if (avecEntete) document->AddProcessingInstruction("xml", "version=\"1.0\" encoding=\"iso-8859-1\"");
     return document;
 }

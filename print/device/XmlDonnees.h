@@ -21,7 +21,8 @@ public:
     // fichier illisible donne un document vide.
     static std::unique_ptr<XmlDocument> XmlCreerDocument(const std::string& texteXml, const std::string& nomFichier,
                                                          bool avecEntete);
-    // Crée l'élément et en fait l'élément du document.
+    // Crée l'élément et en fait l'élément du document, à la place d'une racine précédente (dont les
+    // éléments ne sont alors plus valables).
     static XmlElement XmlCreerRacine(XmlDocument& document, const std::string& nom);
     // Le nœud d'entité : G, N, P quand ils sont positifs ou nuls, L quand il n'est pas vide, A = "false"
     // pour une entité inactive, dans cet ordre.
