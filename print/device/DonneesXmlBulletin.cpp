@@ -21,6 +21,8 @@
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
 #include "tables/services/TvlSurMatiere.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 
@@ -31,7 +33,7 @@ const char* IntitulePeriodeXml(uint32_t periode) {
 
 namespace {
 
-constexpr uint8_t kGenreEntier = 1, kGenreNote = 10, kGenreNoteCumul = 12;
+constexpr uint8_t kGenreNote = 10, kGenreNoteCumul = 12;
 
 // Les textes passés ici sont ceux du programme (Windows-1252), comme ceux des écrivains de nœuds.
 XmlElement AjouterNoeud(XmlElement parent, const std::string& nom, bool actif = true, int32_t P = -1,
@@ -139,7 +141,7 @@ struct EcrivainBulletin {
                 AjouterChaine(e, "NombreDevoirs", LireNombreDevoirsLigne(d, n));
             if (independant) {
                 if (Col(kColBulletinEvolution)) AjouterNoeud(e, "Evolution", true, -1, "", -1, l.Evolution);
-                if (Col(kColBulletinRang)) AjouterTexteValeur(e, "ClassementEleve", kGenreEntier, LireRangLigne(d, n));
+                if (Col(kColBulletinRang) && l.Rang) AjouterEntier(e, "ClassementEleve", l.Rang);
                 if (Col(kColBulletinPoints) && NoteEstNumerique(l.MoyenneEleve))
                     AjouterTexteValeur(e, "NombrePointsEleve", kGenreNoteCumul, LirePointsLigne(d, n));
             }
@@ -255,9 +257,10 @@ struct EcrivainBulletin {
                 };
                 ajouter(" - ", o.Specialite ? OrientationDonnees.LibelleSpecialite(o.Specialite) : "");
                 ajouter(" - ", o.Option ? OrientationDonnees.LibelleOption(o.Option) : "");
+                // sans avis ("Aucun"), rien n'est ajouté
                 std::string avis;
-                if (o.Avis) TexteAvisOrientation(o.Avis, avis);
-                if (avis != TraduireCle("TvlOrientationAucun")) ajouter(" - Avis ", avis);
+                if (o.Avis & 0x7F) TexteAvisOrientation(o.Avis, avis);
+                ajouter(" - Avis ", avis);
                 ajouter(" (", o.TexteCommentaire, ")");
                 if (texte.rfind(" - ", 0) == 0) texte.erase(0, 3);
                 AjouterChaine(e, "Intitule", texte);
@@ -270,6 +273,9 @@ struct EcrivainBulletin {
         const bool absences = a[4] || a[16], injustifiees = a[23] != 0, cours = a[22] && d.CoursManques != 0,
                    retards = a[5] || a[17], punitions = a[18] != 0, sanctions = a[19] != 0;
         if (!absences && !injustifiees && !cours && !retards && !punitions && !sanctions) return;
+        double debut = 0, fin = 0;
+        CalculerDatesPeriodeClasse(d.Classe, d.Contexte.Periodes.Selection, debut, fin);
+        if (debut <= 0 || fin <= 0) return;
         XmlElement e = AjouterNoeud(racine, "ListeAbsences");
         if (absences) AjouterEntier(e, "NombreAbsences", ArrondirDemiJourneesXml(d.DemiJourneesAbsence));
         if (injustifiees) AjouterEntier(e, "NombreAbsencesInjustifiees", ArrondirDemiJourneesXml(d.DemiJourneesInjustifiees));
@@ -283,7 +289,7 @@ struct EcrivainBulletin {
     void General(XmlElement racine) {
         if (!d.Affichages[21]) return;
         XmlElement g = AjouterNoeud(racine, "General");
-        if (Col(kColBulletinRang)) AjouterTexteValeur(g, "ClassementEleve", kGenreEntier, LireRangEleve(d.RangGeneral));
+        if (Col(kColBulletinRang) && d.RangGeneral) AjouterEntier(g, "ClassementEleve", d.RangGeneral);
         if (Col(kColBulletinEvolution)) AjouterNoeud(g, "Evolution", true, -1, "", -1, d.EvolutionGenerale);
         if (Col(kColBulletinAnnuelle))
             AjouterTexteValeur(g, "MoyenneAnnuelle", kGenreNote, LireMoyenneGeneraleAnnuelle(d));
@@ -322,7 +328,7 @@ struct EcrivainReleve {
 
     void Parametres(XmlElement racine) {
         XmlElement p = AjouterNoeud(racine, "ParametresAffichage");
-        AjouterBooleen(p, "AvecAppreciationParSousService", m.AfficherAppreciations && m.AfficherAppreciationParSousService);
+        AjouterBooleen(p, "AvecAppreciationParSousService", m.AfficherAppreciationParSousService != 0);
         AjouterBooleen(p, "AvecMoyenneEleve", x.NbColonnesMoyennes == 1);
         AjouterBooleen(p, "AvecMoyenneInfSup", x.AvecMoyennesExtremes);
         AjouterBooleen(p, "AvecMoyennePeriode", Annee());
@@ -412,6 +418,9 @@ struct EcrivainReleve {
 
     void Absences(XmlElement racine) {
         if (!m.AfficherAbsences && !m.AfficherRetards) return;
+        double debut = 0, fin = 0;
+        CalculerDatesPeriodeClasse(x.Classe, x.Calcul.Periodes.Selection, debut, fin);
+        if (debut <= 0 || fin <= 0) return;
         XmlElement e = AjouterNoeud(racine, "ListeAbsences");
         if (m.AfficherAbsences) AjouterEntier(e, "NombreAbsences", x.NbAbsences > 0 ? ArrondirDemiJournees(x.NbAbsences) : 0);
         if (m.AfficherRetards) AjouterEntier(e, "NombreRetards", x.NbRetards);
@@ -425,6 +434,8 @@ struct EcrivainReleve {
             if (!l.empty()) texte += (texte.empty() ? "" : " ") + l;
         XmlElement a = AjouterNoeud(liste, "AppreciationGenerale", true, -1, texte);
         AjouterChaine(a, "Intitule", TraduireCle("TvlHttpDonneesPageAppreciationGenerale"));
+        // le courriel ne sert aucun professeur : rien n'y est modifiable
+        AjouterBooleen(a, "Cloture", TesterClotureAppreciationsPeriodeClasse(x.Periode, x.Classe));
     }
 };
 

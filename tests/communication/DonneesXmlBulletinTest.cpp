@@ -36,6 +36,9 @@
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlBulletin.h"
 #include "tables/notes/TvlMaquetteReleve.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/OrientationPourDonnees.h"
+#include "GardeCrochet.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/structure/TvlPeriodes.h"
 
@@ -277,6 +280,44 @@ TEST_F(DonneesXmlBulletinEcole, AppreciationsGeneralesVieScolaireDAbord) {
     EXPECT_EQ(blocs[1].Attribute("G"), "1");
     EXPECT_EQ(PremierXmlCarte(blocs[1], "Intitule").Text(), "Conseil de classe");
     EXPECT_EQ(blocs[1].Attribute("L"), "\xC3\x89l\xC3\xA8ve s\xC3\xA9rieux.") << "the card's text, in UTF-8";
+}
+
+// Guidance in the second trimester: the family's request (kind 1) and the council's opinion (kind 3)
+// shown with their titles; the pupil's wish joins its labels and opinion, the parts it lacks left out.
+// The certificates with the template's title and the pupil's level.
+TEST_F(DonneesXmlBulletinEcole, OrientationEtAttestations) {
+    essai::GardeCrochet<std::function<std::string(uint32_t)>> orientation{OrientationDonnees.LibelleOrientation};
+    essai::GardeCrochet<std::function<std::string(uint32_t)>> specialite{OrientationDonnees.LibelleSpecialite};
+    essai::GardeCrochet<std::function<std::string(uint32_t)>> option{OrientationDonnees.LibelleOption};
+    OrientationDonnees.LibelleOrientation = [](uint32_t n) { return n == 5 ? std::string("SECONDE GT") : std::string(); };
+    OrientationDonnees.LibelleSpecialite = [](uint32_t n) { return n == 6 ? std::string("Sciences") : std::string(); };
+    OrientationDonnees.LibelleOption = [](uint32_t) { return std::string(); };
+    ASSERT_NO_FATAL_FAILURE(Modele([](Bulletin& b) {
+        for (uint8_t& o : b.Orientations) o = 1;
+        b.ASSR = 1;
+        b.LibelleASSR.Affecter("ASSR niveau 2");
+        b.PeriodesASSR[0] = b.PeriodesASSR[1] = 0xFF;
+    }));
+    ASSERT_TRUE(CreerOrientationEleve(A, 1, 1, 2));
+    OrientationEleve o = OrientationEleveCourante();
+    o.Orientation = 5;
+    o.Specialite = 6;
+    o.Avis = 1;
+    ASSERT_TRUE(ModifierOrientationEleve(o));
+    XmlElement r = Ecrire(kPeriodeT2);
+    const auto genres = FilsXmlCarte(PremierXmlCarte(r, "ListeOrientations"), "Orientation");
+    ASSERT_EQ(genres.size(), 2u) << document.SaveToString();
+    EXPECT_EQ(genres[0].Attribute("L"), "Demande de la famille");
+    EXPECT_EQ(genres[1].Attribute("L"), "Avis du conseil de classe");
+    std::string favorable;
+    TexteAvisOrientation(1, favorable);
+    EXPECT_EQ(TextesXmlCarte(genres[0], "Intitule"),
+              std::vector<std::string>{win::Cp1252ToUtf8("SECONDE GT - Sciences - Avis " + favorable)});
+    EXPECT_TRUE(FilsXmlCarte(genres[1], "Intitule").empty()) << "no opinion of the council entered";
+    const auto attestations = FilsXmlCarte(PremierXmlCarte(r, "ListeAttestations"), "Attestation");
+    ASSERT_EQ(attestations.size(), 1u) << document.SaveToString();
+    EXPECT_EQ(attestations[0].Attribute("L"), "ASSR niveau 2");
+    EXPECT_TRUE(PremierXmlCarte(attestations[0], "Intitule"));
 }
 
 // A card that could not be prepared (no template for the period) writes nothing.
