@@ -177,8 +177,9 @@ const char* const kReleve = TVL_XSL_DEBUT
     "<div style=\"font-size: 9px; text-align: center\"><xsl:if test=\"$avecDates\"><xsl:attribute name=\"style\">"
     "font-size: 9px; text-align: center; color: #340F57; background-color: #D6D6E8</xsl:attribute></xsl:if>"
     "<xsl:value-of select=\"Date\"/></div>"
-    "<xsl:variable name=\"coef\" select=\"Coefficient and string(Coefficient) != '1,00'\"/>"
-    "<xsl:variable name=\"bareme\" select=\"Bareme and string(Bareme) != '20,00'\"/>"
+    // les notes s'écrivent "01,00" comme "1,00" : comparées en nombres
+    "<xsl:variable name=\"coef\" select=\"Coefficient and number(translate(Coefficient, ',', '.')) != 1\"/>"
+    "<xsl:variable name=\"bareme\" select=\"Bareme and number(translate(Bareme, ',', '.')) != 20\"/>"
     "<div style=\"font-size: 8px; color: #AAAAAA; text-align: right\"><xsl:if test=\"$coef\"><xsl:value-of select=\"Coefficient\"/>"
     "</xsl:if><xsl:if test=\"$coef and $bareme\">-</xsl:if><xsl:if test=\"$bareme\">/<xsl:value-of "
     "select=\"substring-before(concat(Bareme, ','), ',')\"/></xsl:if></div>"

@@ -25,7 +25,13 @@
 #include "tables/personnes/TvlResponsable.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "platform/xml/TransformationXslt.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/device/CourrielBulletin.h"
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 #include "print/device/DonneesXmlBulletin.h"
 #include "recordstore/Interlocuteurs.h"
 #include "tables/EssaiTables.h"
@@ -380,6 +386,27 @@ TEST_F(DonneesXmlBulletinEcole, ReleveALAnneeMoyennesAnnuelleEtPeriodes) {
             EXPECT_TRUE(PremierXmlCarte(dv, "Note")) << d.SaveToString();
             EXPECT_TRUE(dv.HasAttribute("P"));
         }
+        // the transcript's stylesheet lays out what was written: the year's columns by their titles
+        std::string html;
+        ASSERT_TRUE(TransformerXslt(RessourceCourriel("MAIL_RELEVE"), d.SaveToString(false), html));
+        QFile f(QString::fromStdString(test::DossierArtefacts() + "/courriel-releve-xml-" + (c.annee ? "annee" : "t1") + ".html"));
+        if (f.open(QIODevice::WriteOnly)) f.write(html.data(), qint64(html.size()));
+        {
+            QTextDocument rendu;
+            rendu.setHtml(QString::fromLatin1(html.data(), qsizetype(html.size())));
+            rendu.setTextWidth(900);
+            QImage image(900, int(rendu.size().height()) + 10, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter peintre(&image);
+            rendu.drawContents(&peintre);
+            peintre.end();
+            image.save(QString::fromStdString(test::DossierArtefacts() + "/courriel-releve-xml-" + (c.annee ? "annee" : "t1") + ".png"));
+        }
+        EXPECT_EQ(html.find(">Moy. T3</th>") != std::string::npos, c.annee) << html;
+        EXPECT_NE(html.find("Francais"), std::string::npos);
+        // the scale shown only when not 20, the coefficient only when not 1, written "01,00" or not
+        EXPECT_NE(html.find("02,00-/40"), std::string::npos) << html;
+        EXPECT_EQ(html.find(">01,00<"), std::string::npos) << html;
         XmlElement generale = PremierXmlCarte(PremierXmlCarte(r, "ListeAppreciations"), "AppreciationGenerale");
         ASSERT_TRUE(generale);
         EXPECT_EQ(PremierXmlCarte(generale, "Intitule").Text(),
