@@ -46,7 +46,7 @@ void XmlElement::SetText(const std::string& text) {
 namespace {
 // The code point of the UTF-8 sequence at text[i], its length in len; -1 for a malformed, overlong,
 // surrogate or truncated sequence (len then 1).
-long DecodeUtf8(const std::string& text, size_t i, size_t& len) {
+long XmlDecodeUtf8(const std::string& text, size_t i, size_t& len) {
     const auto b = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char c = b(i);
     len = 1;
@@ -67,12 +67,12 @@ long DecodeUtf8(const std::string& text, size_t i, size_t& len) {
     return cp;
 }
 
-bool AllowedInXml(long cp) {
+bool XmlAllowedChar(long cp) {
     return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
            (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-void AppendCData(xmlNode* node, const std::string& s) {
+void XmlAppendCData(xmlNode* node, const std::string& s) {
     xmlAddChild(node, xmlNewCDataBlock(node->doc, X(s), static_cast<int>(s.size())));
 }
 } // namespace
@@ -81,8 +81,8 @@ std::string XmlAllowedText(const std::string& text) {
     std::string r;
     r.reserve(text.size());
     for (size_t i = 0, len = 0; i < text.size(); i += len) {
-        const long cp = DecodeUtf8(text, i, len);
-        if (cp >= 0 && AllowedInXml(cp)) r.append(text, i, len);
+        const long cp = XmlDecodeUtf8(text, i, len);
+        if (cp >= 0 && XmlAllowedChar(cp)) r.append(text, i, len);
     }
     return r;
 }
@@ -94,7 +94,7 @@ void XmlElement::AddCData(const std::string& text) {
     bool any = false;
     auto flushSection = [&] {
         if (section.empty()) return;
-        AppendCData(node_, section);
+        XmlAppendCData(node_, section);
         section.clear();
         any = true;
     };
@@ -105,7 +105,7 @@ void XmlElement::AddCData(const std::string& text) {
         any = true;
     };
     for (size_t i = 0, len = 0; i < t.size(); i += len) {
-        const long cp = DecodeUtf8(t, i, len);
+        const long cp = XmlDecodeUtf8(t, i, len);
         if (cp > 0xFF) {
             flushSection();
             outside.append(t, i, len);
@@ -118,14 +118,14 @@ void XmlElement::AddCData(const std::string& text) {
     }
     flushSection();
     flushOutside();
-    if (!any) AppendCData(node_, std::string());
+    if (!any) XmlAppendCData(node_, std::string());
 }
 
 std::string XmlElement::Text() const { return node_ ? Owned(xmlNodeGetContent(node_)) : std::string(); }
 std::string XmlElement::Name() const { return node_ ? S(node_->name) : std::string(); }
 
 namespace {
-xmlNode* NextElement(xmlNode* n, const std::string& name) {
+xmlNode* XmlNextElement(xmlNode* n, const std::string& name) {
     for (; n; n = n->next)
         if (n->type == XML_ELEMENT_NODE && (name.empty() || S(n->name) == name)) return n;
     return nullptr;
@@ -133,11 +133,11 @@ xmlNode* NextElement(xmlNode* n, const std::string& name) {
 } // namespace
 
 XmlElement XmlElement::FirstChild(const std::string& name) const {
-    return node_ ? XmlElement(NextElement(node_->children, name)) : XmlElement();
+    return node_ ? XmlElement(XmlNextElement(node_->children, name)) : XmlElement();
 }
 
 XmlElement XmlElement::NextSibling(const std::string& name) const {
-    return node_ ? XmlElement(NextElement(node_->next, name)) : XmlElement();
+    return node_ ? XmlElement(XmlNextElement(node_->next, name)) : XmlElement();
 }
 
 XmlDocument::XmlDocument() : doc_(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {}
@@ -160,7 +160,7 @@ XmlElement XmlDocument::NewRoot(const std::string& name) {
 
 namespace {
 // The value of a pseudo-attribute of the declaration's data ('name="value"' or with single quotes).
-std::string PseudoAttribute(const std::string& data, const std::string& name) {
+std::string XmlPseudoAttribute(const std::string& data, const std::string& name) {
     for (size_t at = data.find(name); at != std::string::npos; at = data.find(name, at + 1)) {
         if (at > 0 && !std::isspace(static_cast<unsigned char>(data[at - 1]))) continue;
         size_t i = at + name.size();
@@ -176,7 +176,7 @@ std::string PseudoAttribute(const std::string& data, const std::string& name) {
     return {};
 }
 
-void Replace(const xmlChar*& field, const std::string& value) {
+void XmlReplaceField(const xmlChar*& field, const std::string& value) {
     if (field) xmlFree(const_cast<xmlChar*>(field));
     field = value.empty() ? nullptr : xmlStrdup(X(value));
 }
@@ -185,12 +185,12 @@ void Replace(const xmlChar*& field, const std::string& value) {
 bool XmlDocument::AddProcessingInstruction(const std::string& target, const std::string& data) {
     if (target.size() == 3 && std::tolower(static_cast<unsigned char>(target[0])) == 'x' &&
         std::tolower(static_cast<unsigned char>(target[1])) == 'm' && std::tolower(static_cast<unsigned char>(target[2])) == 'l') {
-        const std::string version = PseudoAttribute(data, "version");
-        const std::string encoding = PseudoAttribute(data, "encoding");
+        const std::string version = XmlPseudoAttribute(data, "version");
+        const std::string encoding = XmlPseudoAttribute(data, "encoding");
         // An encoding the saver does not know would make every save fail.
         if (!encoding.empty() && !xmlFindCharEncodingHandler(encoding.c_str())) return false;
-        if (!version.empty()) Replace(doc_->version, version);
-        Replace(doc_->encoding, encoding);
+        if (!version.empty()) XmlReplaceField(doc_->version, version);
+        XmlReplaceField(doc_->encoding, encoding);
         return true;
     }
     // A target that is not a name, or data that would close the instruction, would not parse back.
@@ -219,11 +219,11 @@ bool XmlDocument::SaveToFile(const std::string& path, bool indent) const {
 }
 
 namespace {
-constexpr int kLoadOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+constexpr int kXmlLoadOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 } // namespace
 
 bool XmlDocument::LoadFromString(const std::string& text) {
-    xmlDoc* d = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kLoadOptions);
+    xmlDoc* d = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlLoadOptions);
     xmlFreeDoc(doc_);
     if (!d) {
         doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
@@ -234,7 +234,7 @@ bool XmlDocument::LoadFromString(const std::string& text) {
 }
 
 bool XmlDocument::LoadFromFile(const std::string& path) {
-    xmlDoc* d = xmlReadFile(path.c_str(), nullptr, kLoadOptions);
+    xmlDoc* d = xmlReadFile(path.c_str(), nullptr, kXmlLoadOptions);
     xmlFreeDoc(doc_);
     if (!d) {
         doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));

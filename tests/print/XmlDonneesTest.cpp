@@ -24,7 +24,7 @@
 namespace tvl {
 namespace {
 
-using X = THttpDonnees;
+using HttpDonneesEssai = THttpDonnees;
 
 // The element alone, as the document writes it.
 std::string EnTexteXmlDonnees(XmlDocument& d) {
@@ -54,22 +54,22 @@ TEST(XmlDonneesNoeuds, AttributsEcritsSeulementAvecUneValeurDansLOrdreGNPLA) {
         {true, -2, "a<b & \"c\"", 7, -5, "<E N=\"7\" L=\"a&lt;b &amp; &quot;c&quot;\"/>"},
     };
     for (const auto& [actif, P, L, N, G, attendu] : cas) {
-        auto d = X::XmlCreerDocument("", "", false);
-        XmlElement r = X::XmlCreerRacine(*d, "R");
-        X::XmlAjouterNoeud(r, "E", actif, P, L, N, G);
+        auto d = HttpDonneesEssai::XmlCreerDocument("", "", false);
+        XmlElement r = HttpDonneesEssai::XmlCreerRacine(*d, "R");
+        HttpDonneesEssai::XmlAjouterNoeud(r, "E", actif, P, L, N, G);
         EXPECT_EQ(EnTexteXmlDonnees(*d), std::string("<R>") + attendu + "</R>") << attendu;
     }
 }
 
 TEST(XmlDonneesNoeuds, CreationDuDocumentDUnTexteDUnFichierOuAvecEntete) {
-    auto avec = X::XmlCreerDocument("", "", true);
+    auto avec = HttpDonneesEssai::XmlCreerDocument("", "", true);
     EXPECT_EQ(avec->Encoding(), "iso-8859-1");
-    X::XmlCreerRacine(*avec, "Racine");
+    HttpDonneesEssai::XmlCreerRacine(*avec, "Racine");
     EXPECT_EQ(avec->SaveToString(false).rfind("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", 0), 0u)
         << avec->SaveToString(false);
-    EXPECT_EQ(X::XmlCreerDocument("", "", false)->Encoding(), "");
+    EXPECT_EQ(HttpDonneesEssai::XmlCreerDocument("", "", false)->Encoding(), "");
 
-    auto texte = X::XmlCreerDocument("<A><B N=\"4\"/></A>", "ignore.xml", true);
+    auto texte = HttpDonneesEssai::XmlCreerDocument("<A><B N=\"4\"/></A>", "ignore.xml", true);
     ASSERT_TRUE(texte->Root());
     EXPECT_EQ(texte->Root().Name(), "A");
     EXPECT_EQ(texte->Encoding(), "") << "a source text keeps its own declaration";
@@ -78,33 +78,33 @@ TEST(XmlDonneesNoeuds, CreationDuDocumentDUnTexteDUnFichierOuAvecEntete) {
     // The file name in the program's code page, as the callers hold it.
     const std::string chemin = dossier.path().toStdString() + "/donn\xE9" "es.xml";
     std::ofstream(win::NativePath(chemin)) << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><F L=\"\xE9t\xE9\"/>";
-    auto fichier = X::XmlCreerDocument("", chemin, true);
+    auto fichier = HttpDonneesEssai::XmlCreerDocument("", chemin, true);
     ASSERT_TRUE(fichier->Root());
     EXPECT_EQ(fichier->Root().Attribute("L"), "\xC3\xA9t\xC3\xA9");
 
-    EXPECT_FALSE(X::XmlCreerDocument("<A><B></A>", "", true)->Root()) << "a broken text gives an empty document";
-    EXPECT_FALSE(X::XmlCreerDocument("", dossier.filePath("absent.xml").toStdString(), true)->Root());
+    EXPECT_FALSE(HttpDonneesEssai::XmlCreerDocument("<A><B></A>", "", true)->Root()) << "a broken text gives an empty document";
+    EXPECT_FALSE(HttpDonneesEssai::XmlCreerDocument("", dossier.filePath("absent.xml").toStdString(), true)->Root());
 
     // A second root replaces the first.
-    auto d = X::XmlCreerDocument("", "", false);
-    X::XmlCreerRacine(*d, "Un");
-    X::XmlCreerRacine(*d, "Deux").AddChild("x");
+    auto d = HttpDonneesEssai::XmlCreerDocument("", "", false);
+    HttpDonneesEssai::XmlCreerRacine(*d, "Un");
+    HttpDonneesEssai::XmlCreerRacine(*d, "Deux").AddChild("x");
     EXPECT_EQ(EnTexteXmlDonnees(*d), "<Deux><x/></Deux>");
 }
 
 TEST(XmlDonneesNoeuds, ChercheursEtLecteursDAttributs) {
-    auto d = X::XmlCreerDocument("<R><S N=\"3\" G=\"x1\"/><S/><S N=\"9\" T=\"10\"/><V T=\"300\"/></R>", "", false);
+    auto d = HttpDonneesEssai::XmlCreerDocument("<R><S N=\"3\" G=\"x1\"/><S/><S N=\"9\" T=\"10\"/><V T=\"300\"/></R>", "", false);
     const XmlElement r = d->Root();
-    EXPECT_EQ(X::XmlTrouverFils(r, "").Node(), r.Node()) << "an empty name is the parent itself";
-    EXPECT_EQ(X::XmlTrouverFils(r, "S").Attribute("N"), "3");
+    EXPECT_EQ(HttpDonneesEssai::XmlTrouverFils(r, "").Node(), r.Node()) << "an empty name is the parent itself";
+    EXPECT_EQ(HttpDonneesEssai::XmlTrouverFils(r, "S").Attribute("N"), "3");
     XmlElement fils;
-    EXPECT_TRUE(X::XmlTrouverFils(r, "Z", fils));
+    EXPECT_TRUE(HttpDonneesEssai::XmlTrouverFils(r, "Z", fils));
     EXPECT_FALSE(fils);
-    EXPECT_FALSE(X::XmlTrouverFils(r, "S", fils));
-    EXPECT_FALSE(X::XmlTrouverFils(XmlElement(), "S"));
-    EXPECT_EQ(X::XmlTrouverFilsNumero(r, "S", 9).Attribute("T"), "10");
-    EXPECT_FALSE(X::XmlTrouverFilsNumero(r, "S", 0)) << "an element without N is no number 0";
-    EXPECT_FALSE(X::XmlTrouverFilsNumero(r, "S", 4));
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverFils(r, "S", fils));
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverFils(XmlElement(), "S"));
+    EXPECT_EQ(HttpDonneesEssai::XmlTrouverFilsNumero(r, "S", 9).Attribute("T"), "10");
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverFilsNumero(r, "S", 0)) << "an element without N is no number 0";
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverFilsNumero(r, "S", 4));
 
     const std::tuple<const char*, const char*, bool, int32_t> lectures[] = {
         // child, attribute, error, value
@@ -116,35 +116,35 @@ TEST(XmlDonneesNoeuds, ChercheursEtLecteursDAttributs) {
     };
     for (const auto& [nomFils, attribut, erreur, valeur] : lectures) {
         int32_t v = -7;
-        EXPECT_EQ(X::XmlLireAttributEntier(r, nomFils, attribut, v), erreur) << nomFils << attribut;
+        EXPECT_EQ(HttpDonneesEssai::XmlLireAttributEntier(r, nomFils, attribut, v), erreur) << nomFils << attribut;
         EXPECT_EQ(v, valeur) << nomFils << attribut;
     }
     int32_t n = 0;
-    EXPECT_FALSE(X::XmlLireNumero(r, "S", n));
+    EXPECT_FALSE(HttpDonneesEssai::XmlLireNumero(r, "S", n));
     EXPECT_EQ(n, 3);
     uint8_t t = 0;
-    EXPECT_FALSE(X::XmlLireType(r, "V", t));
+    EXPECT_FALSE(HttpDonneesEssai::XmlLireType(r, "V", t));
     EXPECT_EQ(t, 300 & 0xFF);
-    EXPECT_TRUE(X::XmlLireType(XmlElement(), "V", t));
+    EXPECT_TRUE(HttpDonneesEssai::XmlLireType(XmlElement(), "V", t));
 }
 
 TEST(XmlDonneesValeurs, GenresEcritsEtRelus) {
-    auto d = X::XmlCreerDocument("", "", true);
-    XmlElement r = X::XmlCreerRacine(*d, "R");
-    X::XmlAjouterEntier(r, "Entier", -42);
-    X::XmlAjouterChaine(r, "Chaine", "ligne 1\r\nligne 2\nligne 3\rfin");
-    X::XmlAjouterNote(r, "Note", 0x0C32);  // 12.50
-    X::XmlAjouterNote(r, "Absent", 0xFFFD);
-    X::XmlAjouterNoteCumul(r, "Cumul", (uint32_t(37) << 8) | 5);
-    EXPECT_TRUE(X::XmlAjouterBooleen(r, "Vrai", true));
-    EXPECT_FALSE(X::XmlAjouterBooleen(r, "Faux", false)) << "false writes nothing";
+    auto d = HttpDonneesEssai::XmlCreerDocument("", "", true);
+    XmlElement r = HttpDonneesEssai::XmlCreerRacine(*d, "R");
+    HttpDonneesEssai::XmlAjouterEntier(r, "Entier", -42);
+    HttpDonneesEssai::XmlAjouterChaine(r, "Chaine", "ligne 1\r\nligne 2\nligne 3\rfin");
+    HttpDonneesEssai::XmlAjouterNote(r, "Note", 0x0C32);  // 12.50
+    HttpDonneesEssai::XmlAjouterNote(r, "Absent", 0xFFFD);
+    HttpDonneesEssai::XmlAjouterNoteCumul(r, "Cumul", (uint32_t(37) << 8) | 5);
+    EXPECT_TRUE(HttpDonneesEssai::XmlAjouterBooleen(r, "Vrai", true));
+    EXPECT_FALSE(HttpDonneesEssai::XmlAjouterBooleen(r, "Faux", false)) << "false writes nothing";
 
     // Saved, parsed again: what a reader of the mail or the web page gets.
     ASSERT_TRUE(BienFormeXmlDonnees(d->SaveToString(true)));
-    auto relu = X::XmlCreerDocument(d->SaveToString(true), "", false);
+    auto relu = HttpDonneesEssai::XmlCreerDocument(d->SaveToString(true), "", false);
     const XmlElement lu = relu->Root();
-    EXPECT_FALSE(X::XmlTrouverFils(lu, "Faux"));
-    EXPECT_EQ(X::XmlTrouverFils(lu, "Note").Attribute("T"), "10");
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverFils(lu, "Faux"));
+    EXPECT_EQ(HttpDonneesEssai::XmlTrouverFils(lu, "Note").Attribute("T"), "10");
 
     const std::tuple<const char*, uint8_t, int32_t, std::string> cas[] = {
         // child, kind asked, result, text
@@ -158,19 +158,19 @@ TEST(XmlDonneesValeurs, GenresEcritsEtRelus) {
     };
     for (const auto& [nom, genre, resultat, texte] : cas) {
         std::string t = "avant";
-        EXPECT_EQ(X::XmlLireTexteValeur(lu, nom, genre, t), resultat) << nom;
+        EXPECT_EQ(HttpDonneesEssai::XmlLireTexteValeur(lu, nom, genre, t), resultat) << nom;
         EXPECT_EQ(t, texte) << nom;
     }
     std::string absent;
-    X::XmlLireTexteValeur(lu, "Absent", 10, absent);
+    HttpDonneesEssai::XmlLireTexteValeur(lu, "Absent", 10, absent);
     EXPECT_FALSE(absent.empty());
     EXPECT_EQ(absent.find_first_of("0123456789"), std::string::npos) << "a code is written as its abbreviation: " << absent;
 
     bool b = false;
-    EXPECT_FALSE(X::XmlLireBooleen(lu, "Vrai", b));
+    EXPECT_FALSE(HttpDonneesEssai::XmlLireBooleen(lu, "Vrai", b));
     EXPECT_TRUE(b);
     b = true;
-    EXPECT_TRUE(X::XmlLireBooleen(lu, "Faux", b)) << "a missing boolean is an error";
+    EXPECT_TRUE(HttpDonneesEssai::XmlLireBooleen(lu, "Faux", b)) << "a missing boolean is an error";
     EXPECT_FALSE(b);
 }
 
@@ -178,9 +178,9 @@ TEST(XmlDonneesValeurs, TexteDeBooleenAccepteUnEtTrueSansCasse) {
     const std::tuple<const char*, bool> cas[] = {{"true", true}, {"True", true}, {"TRUE", true}, {"1", true},
                                                  {"false", false}, {"yes", false}, {"", false}, {"truee", false}};
     for (const auto& [texte, attendu] : cas) {
-        auto d = X::XmlCreerDocument(std::string("<R><B T=\"2\"><![CDATA[") + texte + "]]></B></R>", "", false);
+        auto d = HttpDonneesEssai::XmlCreerDocument(std::string("<R><B T=\"2\"><![CDATA[") + texte + "]]></B></R>", "", false);
         bool v = !attendu;
-        EXPECT_FALSE(X::XmlLireBooleen(d->Root(), "B", v)) << texte;
+        EXPECT_FALSE(HttpDonneesEssai::XmlLireBooleen(d->Root(), "B", v)) << texte;
         EXPECT_EQ(v, attendu) << texte;
     }
 }
@@ -204,18 +204,18 @@ TEST(XmlDonneesValeurs, TextesQueLaSectionCDataNePortePasSeRelisentPareils) {
         {"x]]\x80>y", "x]]\x80>y"},
     };
     for (const auto& [ecrit, lu] : cas) {
-        auto d = X::XmlCreerDocument("", "", true);
-        XmlElement r = X::XmlCreerRacine(*d, "Racine");
-        X::XmlAjouterChaine(r, "Texte", ecrit);
-        X::XmlAjouterNoeud(r, "Eleve", true, -1, ecrit, -1, -1);
+        auto d = HttpDonneesEssai::XmlCreerDocument("", "", true);
+        XmlElement r = HttpDonneesEssai::XmlCreerRacine(*d, "Racine");
+        HttpDonneesEssai::XmlAjouterChaine(r, "Texte", ecrit);
+        HttpDonneesEssai::XmlAjouterNoeud(r, "Eleve", true, -1, ecrit, -1, -1);
         for (bool indente : {false, true}) {
             const std::string sauve = d->SaveToString(indente);
             ASSERT_TRUE(BienFormeXmlDonnees(sauve)) << sauve;
-            auto relu = X::XmlCreerDocument(sauve, "", false);
+            auto relu = HttpDonneesEssai::XmlCreerDocument(sauve, "", false);
             std::string texte;
-            EXPECT_EQ(X::XmlLireTexteValeur(relu->Root(), "Texte", 3, texte), 0);
+            EXPECT_EQ(HttpDonneesEssai::XmlLireTexteValeur(relu->Root(), "Texte", 3, texte), 0);
             EXPECT_EQ(texte, lu) << sauve;
-            const XmlElement eleve = X::XmlTrouverFils(relu->Root(), "Eleve");
+            const XmlElement eleve = HttpDonneesEssai::XmlTrouverFils(relu->Root(), "Eleve");
             if (!ecrit.empty()) EXPECT_EQ(eleve.Attribute("L"), win::Cp1252ToUtf8(lu)) << sauve;
             else EXPECT_FALSE(eleve.HasAttribute("L"));
         }
@@ -223,9 +223,9 @@ TEST(XmlDonneesValeurs, TextesQueLaSectionCDataNePortePasSeRelisentPareils) {
 }
 
 TEST(XmlDonneesValeurs, EnIso88591SansOctetUtf8) {
-    auto d = X::XmlCreerDocument("", "", true);
-    XmlElement r = X::XmlCreerRacine(*d, "Racine");
-    X::XmlAjouterChaine(r, "Texte", "\xE9l\xE8ve \x9C" "uvre");
+    auto d = HttpDonneesEssai::XmlCreerDocument("", "", true);
+    XmlElement r = HttpDonneesEssai::XmlCreerRacine(*d, "Racine");
+    HttpDonneesEssai::XmlAjouterChaine(r, "Texte", "\xE9l\xE8ve \x9C" "uvre");
     const std::string sauve = d->SaveToString(false);
     EXPECT_NE(sauve.find("\xE9l\xE8ve"), std::string::npos) << "Latin-1 letters stay bytes in the section: " << sauve;
     EXPECT_EQ(sauve.find("\xC3"), std::string::npos) << sauve;
@@ -234,9 +234,9 @@ TEST(XmlDonneesValeurs, EnIso88591SansOctetUtf8) {
 
 // The mail's path: the saved document through a stylesheet, which reads CDATA as text.
 TEST(XmlDonneesValeurs, LaFeuilleDeStyleLitLeMemeTexte) {
-    auto d = X::XmlCreerDocument("", "", true);
-    XmlElement r = X::XmlCreerRacine(*d, "Racine");
-    X::XmlAjouterChaine(r, "Appreciation", "Bon ]]> travail, c\x9C" "ur \x80\x01");
+    auto d = HttpDonneesEssai::XmlCreerDocument("", "", true);
+    XmlElement r = HttpDonneesEssai::XmlCreerRacine(*d, "Racine");
+    HttpDonneesEssai::XmlAjouterChaine(r, "Appreciation", "Bon ]]> travail, c\x9C" "ur \x80\x01");
     const std::string feuille =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
         "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
@@ -257,8 +257,8 @@ protected:
                                &UniteSurMatieres(), &UniteServices(), &UniteAppreciations()})
             u->DefinirTable();
         // In UTF-8, the labels' letters read as they stand.
-        document_ = X::XmlCreerDocument("", "", false);
-        racine_ = X::XmlCreerRacine(*document_, "Racine");
+        document_ = HttpDonneesEssai::XmlCreerDocument("", "", false);
+        racine_ = HttpDonneesEssai::XmlCreerRacine(*document_, "Racine");
     }
     void TearDown() override {
         document_.reset();
@@ -281,22 +281,22 @@ TEST_F(XmlDonneesEntites, MatiereCouranteAvecSonLibelleSonIdentEtSaPosition) {
     const uint32_t ident = MatiereCourante().Ident;
     const uint32_t position = StockagePositionDuRecord(UniteMatieres().Table(), maths, 2);
 
-    X::XmlNoeudMatiere(racine_, "NomParDefaut", -2, "LibelleCourant", -2, -1);
+    HttpDonneesEssai::XmlNoeudMatiere(racine_, "NomParDefaut", -2, "LibelleCourant", -2, -1);
     EXPECT_EQ(Ecrit(), "<Matiere N=\"" + std::to_string(ident) + "\" P=\"" + std::to_string(position) +
                            "\" L=\"MATHEMATIQUES\"/>");
     EXPECT_EQ(StockageNumeroRecordCourant(UniteMatieres().Table()), maths);
     // By its number, another name, an explicit label and position.
-    document_ = X::XmlCreerDocument("", "", false);
-    racine_ = X::XmlCreerRacine(*document_, "Racine");
-    X::XmlNoeudMatiere(racine_, "Sujet", 5, "Autre", maths, 1);
+    document_ = HttpDonneesEssai::XmlCreerDocument("", "", false);
+    racine_ = HttpDonneesEssai::XmlCreerRacine(*document_, "Racine");
+    HttpDonneesEssai::XmlNoeudMatiere(racine_, "Sujet", 5, "Autre", maths, 1);
     EXPECT_EQ(Ecrit(), "<Sujet G=\"1\" N=\"" + std::to_string(ident) + "\" P=\"5\" L=\"Autre\"/>");
 }
 
 TEST_F(XmlDonneesEntites, SansEntiteNiEnregistrementCourantAucunNumero) {
-    X::XmlNoeudMatiere(racine_, "NomParDefaut", -2, "LibelleCourant", -2, -1);
-    X::XmlNoeudProfesseur(racine_, "NomParDefaut", -1, "LibelleCourant", -1, -1);
-    X::XmlNoeudService(racine_, "NomParDefaut", true, -1, "Libre", -1, 0);
-    X::XmlNoeudDevoir(racine_, "NomParDefaut", 40000, "LibelleCourant", -1, -1);
+    HttpDonneesEssai::XmlNoeudMatiere(racine_, "NomParDefaut", -2, "LibelleCourant", -2, -1);
+    HttpDonneesEssai::XmlNoeudProfesseur(racine_, "NomParDefaut", -1, "LibelleCourant", -1, -1);
+    HttpDonneesEssai::XmlNoeudService(racine_, "NomParDefaut", true, -1, "Libre", -1, 0);
+    HttpDonneesEssai::XmlNoeudDevoir(racine_, "NomParDefaut", 40000, "LibelleCourant", -1, -1);
     EXPECT_EQ(Ecrit(), "<Matiere/><Professeur/><Service G=\"0\" L=\"Libre\"/><Devoir P=\"40000\"/>");
 }
 
@@ -327,20 +327,20 @@ TEST_F(XmlDonneesEntites, ProfesseurSurMatiereAppreciationEtService) {
     const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
     const std::string identService = std::to_string(ServiceCourant().Ident);
 
-    X::XmlNoeudProfesseur(racine_, "NomParDefaut", -2, "LibelleCourant", -2, -1);
-    X::XmlNoeudSurMatiere(racine_, "NomParDefaut", -2, "LibelleCourant", sciences, -1);
-    X::XmlNoeudAppreciation(racine_, "NomParDefaut", -1, "LibelleCourant", -2, 2);
-    XmlElement liste = X::XmlAjouterNoeud(racine_, "ListeServices", true, -1, "", -1, -1);
-    X::XmlNoeudService(liste, "NomParDefaut", false, -2, "LibelleCourant", service, -1);
+    HttpDonneesEssai::XmlNoeudProfesseur(racine_, "NomParDefaut", -2, "LibelleCourant", -2, -1);
+    HttpDonneesEssai::XmlNoeudSurMatiere(racine_, "NomParDefaut", -2, "LibelleCourant", sciences, -1);
+    HttpDonneesEssai::XmlNoeudAppreciation(racine_, "NomParDefaut", -1, "LibelleCourant", -2, 2);
+    XmlElement liste = HttpDonneesEssai::XmlAjouterNoeud(racine_, "ListeServices", true, -1, "", -1, -1);
+    HttpDonneesEssai::XmlNoeudService(liste, "NomParDefaut", false, -2, "LibelleCourant", service, -1);
     EXPECT_EQ(Ecrit(), "<Professeur N=\"" + identProf + "\" P=\"" + positionProf + "\" L=\"DURAND Claire\"/>" +
                            "<SurMatiere N=\"" + identSur + "\" L=\"Arts &amp; co\"/>" +
                            "<Appreciation G=\"2\" N=\"" + identApp + "\" L=\"Tr\xC3\xA8s bien\"/>" +
                            "<ListeServices><Service N=\"" + identService + "\" A=\"false\"/></ListeServices>");
 
-    EXPECT_EQ(X::XmlTrouverNoeudService(liste, "NomParDefaut", -2).Node(), X::XmlTrouverFils(liste, "Service").Node());
-    EXPECT_EQ(X::XmlTrouverNoeudService(liste, "NomParDefaut", service).Attribute("A"), "false");
-    EXPECT_FALSE(X::XmlTrouverNoeudService(racine_, "NomParDefaut", service)) << "not under the root";
-    EXPECT_FALSE(X::XmlTrouverNoeudService(liste, "NomParDefaut", -1));
+    EXPECT_EQ(HttpDonneesEssai::XmlTrouverNoeudService(liste, "NomParDefaut", -2).Node(), HttpDonneesEssai::XmlTrouverFils(liste, "Service").Node());
+    EXPECT_EQ(HttpDonneesEssai::XmlTrouverNoeudService(liste, "NomParDefaut", service).Attribute("A"), "false");
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverNoeudService(racine_, "NomParDefaut", service)) << "not under the root";
+    EXPECT_FALSE(HttpDonneesEssai::XmlTrouverNoeudService(liste, "NomParDefaut", -1));
 }
 
 TEST_F(XmlDonneesEntites, AppreciationDEvolutionEcriteParSonSigne) {
@@ -351,8 +351,8 @@ TEST_F(XmlDonneesEntites, AppreciationDEvolutionEcriteParSonSigne) {
     ASSERT_TRUE(UniteAppreciations().Creer(&a, CM_CREER_APPRECIATION));
     std::string signe;
     EvolutionEnTexte(kEvolutionPlus, signe);
-    X::XmlNoeudAppreciation(racine_, "Evolution", -1, "LibelleCourant", -1, kEvolutionPlus);
-    X::XmlNoeudAppreciation(racine_, "Evolution", -1, "LibelleCourant", -2, kEvolutionPlus);
+    HttpDonneesEssai::XmlNoeudAppreciation(racine_, "Evolution", -1, "LibelleCourant", -1, kEvolutionPlus);
+    HttpDonneesEssai::XmlNoeudAppreciation(racine_, "Evolution", -1, "LibelleCourant", -2, kEvolutionPlus);
     const std::string ident = std::to_string(AppreciationCourante().Ident);
     EXPECT_EQ(Ecrit(), "<Evolution G=\"" + std::to_string(kEvolutionPlus) + "\"/><Evolution G=\"" +
                            std::to_string(kEvolutionPlus) + "\" N=\"" + ident + "\" L=\"" + signe + "\"/>");
