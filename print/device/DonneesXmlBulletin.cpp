@@ -33,25 +33,25 @@ const char* IntitulePeriodeXml(uint32_t periode) {
 
 namespace {
 
-constexpr uint8_t kGenreNote = 10, kGenreNoteCumul = 12;
+constexpr uint8_t kGenreNoteCarte = 10, kGenreNoteCumulCarte = 12;
 
 // Les textes passés ici sont ceux du programme (Windows-1252), comme ceux des écrivains de nœuds.
-XmlElement AjouterNoeud(XmlElement parent, const std::string& nom, bool actif = true, int32_t P = -1,
+XmlElement AjouterNoeudCarte(XmlElement parent, const std::string& nom, bool actif = true, int32_t P = -1,
                         const std::string& L = {}, int64_t N = -1, int32_t G = -1) {
     return TXmlDonnees::XmlAjouterNoeud(parent, nom, actif, P, L, N > INT32_MAX ? -1 : int32_t(N), G);
 }
-XmlElement AjouterBooleen(XmlElement parent, const std::string& nom, bool valeur) {
+XmlElement AjouterBooleenCarte(XmlElement parent, const std::string& nom, bool valeur) {
     return TXmlDonnees::XmlAjouterBooleen(parent, nom, valeur);
 }
-XmlElement AjouterChaine(XmlElement parent, const std::string& nom, const std::string& texte) {
+XmlElement AjouterChaineCarte(XmlElement parent, const std::string& nom, const std::string& texte) {
     return TXmlDonnees::XmlAjouterChaine(parent, nom, texte);
 }
-XmlElement AjouterEntier(XmlElement parent, const std::string& nom, int64_t valeur) {
+XmlElement AjouterEntierCarte(XmlElement parent, const std::string& nom, int64_t valeur) {
     return TXmlDonnees::XmlAjouterEntier(parent, nom, int32_t(valeur));
 }
 // Une note ou un cumul dans le texte même de la carte : ses règles d'affichage (service facultatif,
 // annotations non imprimées, colonne vide) restent celles du papier.
-XmlElement AjouterTexteValeur(XmlElement parent, const std::string& nom, uint8_t genre, const std::string& texte) {
+XmlElement AjouterTexteValeurCarte(XmlElement parent, const std::string& nom, uint8_t genre, const std::string& texte) {
     XmlElement e = parent.AddChild(nom);
     e.SetAttribute("T", std::to_string(genre));
     e.AddCData(win::Cp1252ToUtf8(texte));
@@ -83,37 +83,37 @@ std::vector<uint32_t> PeriodesRappeleesBulletin(const TDonneesBulletin& d) {
     return p;
 }
 
-struct EcrivainBulletin {
+struct EcrivainBulletinCarte {
     TDonneesBulletin& d;
     std::vector<uint32_t> rappels;
     bool Col(int32_t bit) const { return (d.Colonnes & bit) != 0; }
 
     void Parametres(XmlElement racine) {
-        XmlElement p = AjouterNoeud(racine, "ParametresAffichage");
-        AjouterBooleen(p, "AvecAppreciationParSousService", false);
-        AjouterBooleen(p, "AvecMoyenneGenerale", d.Affichages[21] != 0);
-        AjouterBooleen(p, "AvecVolumeHoraire", Col(kColBulletinHeures));
-        AjouterBooleen(p, "AvecCoefficient", Col(kColBulletinCoefficient));
-        AjouterBooleen(p, "AvecNombreDevoirs", Col(kColBulletinDevoirs));
-        AjouterBooleen(p, "AvecEvolution", Col(kColBulletinEvolution));
-        AjouterBooleen(p, "AvecClassementEleve", Col(kColBulletinRang));
-        AjouterBooleen(p, "AvecNombrePointsEleve", Col(kColBulletinPoints));
-        AjouterBooleen(p, "AvecMoyenneEleve", Col(kColBulletinEleve));
-        AjouterBooleen(p, "AvecMoyenneClasse", Col(kColBulletinClasse));
-        AjouterBooleen(p, "AvecMoyenneInfSup", Col(kColBulletinBasse | kColBulletinHaute));
-        AjouterBooleen(p, "AvecMoyennePeriode", !rappels.empty());
-        AjouterBooleen(p, "AvecMoyenneAnnuelle", Col(kColBulletinAnnuelle));
+        XmlElement p = AjouterNoeudCarte(racine, "ParametresAffichage");
+        AjouterBooleenCarte(p, "AvecAppreciationParSousService", false);
+        AjouterBooleenCarte(p, "AvecMoyenneGenerale", d.Affichages[21] != 0);
+        AjouterBooleenCarte(p, "AvecVolumeHoraire", Col(kColBulletinHeures));
+        AjouterBooleenCarte(p, "AvecCoefficient", Col(kColBulletinCoefficient));
+        AjouterBooleenCarte(p, "AvecNombreDevoirs", Col(kColBulletinDevoirs));
+        AjouterBooleenCarte(p, "AvecEvolution", Col(kColBulletinEvolution));
+        AjouterBooleenCarte(p, "AvecClassementEleve", Col(kColBulletinRang));
+        AjouterBooleenCarte(p, "AvecNombrePointsEleve", Col(kColBulletinPoints));
+        AjouterBooleenCarte(p, "AvecMoyenneEleve", Col(kColBulletinEleve));
+        AjouterBooleenCarte(p, "AvecMoyenneClasse", Col(kColBulletinClasse));
+        AjouterBooleenCarte(p, "AvecMoyenneInfSup", Col(kColBulletinBasse | kColBulletinHaute));
+        AjouterBooleenCarte(p, "AvecMoyennePeriode", !rappels.empty());
+        AjouterBooleenCarte(p, "AvecMoyenneAnnuelle", Col(kColBulletinAnnuelle));
         int32_t colonnes = 0;
         for (int c = 1; c <= 3; ++c) colonnes += ColonneAppreciation(c) ? 1 : 0;
-        AjouterEntier(p, "NombreAppreciations", colonnes);
-        AjouterEntier(p, "NombreMoyennesPeriodes", int32_t(rappels.size()));
-        for (uint32_t periode : rappels) AjouterChaine(p, "IntitulePeriode", IntitulePeriodeXml(periode));
+        AjouterEntierCarte(p, "NombreAppreciations", colonnes);
+        AjouterEntierCarte(p, "NombreMoyennesPeriodes", int32_t(rappels.size()));
+        for (uint32_t periode : rappels) AjouterChaineCarte(p, "IntitulePeriode", IntitulePeriodeXml(periode));
         static const char* const cles[3] = {"EcnAffBulletinAppA", "EcnAffBulletinAppB", "EcnAffBulletinAppC"};
         for (int c = 1; c <= 3; ++c) {
             if (!ColonneAppreciation(c)) continue;
             const std::string titre = d.RubriquesAppreciation[size_t(c - 1)].Titre;
             if (titre == "aucune") continue;
-            AjouterNoeud(p, "IntituleAppreciation", true, -1, TraduireCle(cles[c - 1]) + " " + titre, -1, c);
+            AjouterNoeudCarte(p, "IntituleAppreciation", true, -1, TraduireCle(cles[c - 1]) + " " + titre, -1, c);
         }
     }
     bool ColonneAppreciation(int c) const { return Col(kColBulletinAppreciation1 << (c - 1)); }
@@ -132,29 +132,29 @@ struct EcrivainBulletin {
         } else {
             int64_t ident = -1;
             if (const auto s = LireEnregistrement<Service>(l.Ligne)) ident = IdentDonneesXml<SousMatiere>(s->Matiere);
-            AjouterNoeud(e, "Matiere", true, -1, LireLibelleLigne(d, n), ident);
+            AjouterNoeudCarte(e, "Matiere", true, -1, LireLibelleLigne(d, n), ident);
         }
         if (independant || sb.AfficherMoyennesSousServices) {
-            if (Col(kColBulletinHeures) && l.Heures != 0) AjouterChaine(e, "VolumeHoraire", LireHeuresLigne(d, n));
-            if (Col(kColBulletinCoefficient)) AjouterTexteValeur(e, "Coefficient", kGenreNote, LireCoefficientLigne(d, n));
+            if (Col(kColBulletinHeures) && l.Heures != 0) AjouterChaineCarte(e, "VolumeHoraire", LireHeuresLigne(d, n));
+            if (Col(kColBulletinCoefficient)) AjouterTexteValeurCarte(e, "Coefficient", kGenreNoteCarte, LireCoefficientLigne(d, n));
             if (Col(kColBulletinDevoirs) && l.NombreDevoirs != 0)
-                AjouterChaine(e, "NombreDevoirs", LireNombreDevoirsLigne(d, n));
+                AjouterChaineCarte(e, "NombreDevoirs", LireNombreDevoirsLigne(d, n));
             if (independant) {
-                if (Col(kColBulletinEvolution)) AjouterNoeud(e, "Evolution", true, -1, "", -1, l.Evolution);
-                if (Col(kColBulletinRang) && l.Rang) AjouterEntier(e, "ClassementEleve", l.Rang);
+                if (Col(kColBulletinEvolution)) AjouterNoeudCarte(e, "Evolution", true, -1, "", -1, l.Evolution);
+                if (Col(kColBulletinRang) && l.Rang) AjouterEntierCarte(e, "ClassementEleve", l.Rang);
                 if (Col(kColBulletinPoints) && NoteEstNumerique(l.MoyenneEleve))
-                    AjouterTexteValeur(e, "NombrePointsEleve", kGenreNoteCumul, LirePointsLigne(d, n));
+                    AjouterTexteValeurCarte(e, "NombrePointsEleve", kGenreNoteCumulCarte, LirePointsLigne(d, n));
             }
-            if (Col(kColBulletinEleve)) AjouterTexteValeur(e, "MoyenneEleve", kGenreNote, LireMoyenneEleveLigne(d, n));
-            if (Col(kColBulletinClasse)) AjouterTexteValeur(e, "MoyenneClasse", kGenreNote, LireMoyenneClasseLigne(d, n));
+            if (Col(kColBulletinEleve)) AjouterTexteValeurCarte(e, "MoyenneEleve", kGenreNoteCarte, LireMoyenneEleveLigne(d, n));
+            if (Col(kColBulletinClasse)) AjouterTexteValeurCarte(e, "MoyenneClasse", kGenreNoteCarte, LireMoyenneClasseLigne(d, n));
             if (Col(kColBulletinBasse | kColBulletinHaute)) {
-                AjouterTexteValeur(e, "MoyenneInf", kGenreNote, LireMoyenneBasseLigne(d, n));
-                AjouterTexteValeur(e, "MoyenneSup", kGenreNote, LireMoyenneHauteLigne(d, n));
+                AjouterTexteValeurCarte(e, "MoyenneInf", kGenreNoteCarte, LireMoyenneBasseLigne(d, n));
+                AjouterTexteValeurCarte(e, "MoyenneSup", kGenreNoteCarte, LireMoyenneHauteLigne(d, n));
             }
             if (Col(kColBulletinAnnuelle))
-                AjouterTexteValeur(e, "MoyenneAnnuelle", kGenreNote, LireMoyenneAnnuelleLigne(d, n));
+                AjouterTexteValeurCarte(e, "MoyenneAnnuelle", kGenreNoteCarte, LireMoyenneAnnuelleLigne(d, n));
             for (size_t r = 0; r < rappels.size(); ++r)
-                AjouterTexteValeur(e, "MoyennePeriode", kGenreNote, LireRappelLigne(d, n, int(r + 1)));
+                AjouterTexteValeurCarte(e, "MoyennePeriode", kGenreNoteCarte, LireRappelLigne(d, n, int(r + 1)));
         }
         // la carte ne charge les appréciations propres d'un sous-service que si le service les saisit ainsi
         if (independant || sb.AppreciationParSousService) {
@@ -168,13 +168,13 @@ struct EcrivainBulletin {
         if (independant) {
             if (sb.Regroupement)
                 THttpDonnees::XmlNoeudSurMatiere(e, "NomParDefaut", -1, LireLibelleRegroupement(d, false), sb.Regroupement, -1);
-            AjouterEntier(e, "OrdreRegroupement", sb.Ordre <= 0 ? 100 : sb.Ordre);
-            AjouterEntier(e, "OrdreDansRegroupement", sb.SousOrdre);
+            AjouterEntierCarte(e, "OrdreRegroupement", sb.Ordre <= 0 ? 100 : sb.Ordre);
+            AjouterEntierCarte(e, "OrdreDansRegroupement", sb.SousOrdre);
         }
     }
 
     void Services(XmlElement racine) {
-        XmlElement liste = AjouterNoeud(racine, "ListeServices");
+        XmlElement liste = AjouterNoeudCarte(racine, "ListeServices");
         for (size_t r = 0; r < d.Services.size(); ++r) {
             const ServiceBulletin& sb = d.Services[r];
             if (sb.Lignes.empty()) continue;
@@ -183,12 +183,12 @@ struct EcrivainBulletin {
             // l'imprimé dessine chaque rangée de la carte ; celle que sa sélection écarterait est inactive
             const bool actif = !sb.Lignes[0].NonSelectionnee;
             XmlElement s = THttpDonnees::XmlNoeudService(liste, "NomParDefaut", actif, -1, "", sb.Service, -1);
-            AjouterBooleen(s, "AvecMatiere", true);
-            AjouterBooleen(s, "AvecSousMatiere", sb.AfficherSousServices != 0);
-            AjouterBooleen(s, "AvecAppreciationParSousService", sb.AppreciationParSousService != 0);
-            AjouterBooleen(s, "AvecMoyenneSousMatiere", sb.AfficherMoyennesSousServices != 0);
-            AjouterBooleen(s, "AvecLibelleEnseignantSousMatiere", sb.AfficherEnseignantsSousServices != 0);
-            AjouterBooleen(s, "AvecLibelleSousMatiere", sb.AfficherSousMatieres != 0);
+            AjouterBooleenCarte(s, "AvecMatiere", true);
+            AjouterBooleenCarte(s, "AvecSousMatiere", sb.AfficherSousServices != 0);
+            AjouterBooleenCarte(s, "AvecAppreciationParSousService", sb.AppreciationParSousService != 0);
+            AjouterBooleenCarte(s, "AvecMoyenneSousMatiere", sb.AfficherMoyennesSousServices != 0);
+            AjouterBooleenCarte(s, "AvecLibelleEnseignantSousMatiere", sb.AfficherEnseignantsSousServices != 0);
+            AjouterBooleenCarte(s, "AvecLibelleSousMatiere", sb.AfficherSousMatieres != 0);
             Contenu(s, sb, 0);
             if (!sousServices) continue;
             for (size_t n = 1; n < sb.Lignes.size(); ++n) {
@@ -201,7 +201,7 @@ struct EcrivainBulletin {
 
     void AppreciationsGenerales(XmlElement racine) {
         if (d.AppreciationsGenerales.empty()) return;
-        XmlElement liste = AjouterNoeud(racine, "ListeAppreciations");
+        XmlElement liste = AjouterNoeudCarte(racine, "ListeAppreciations");
         // la vie scolaire d'abord, puis les appréciations dans leur ordre ; la carte n'a gardé 4 à 6
         // que pour les périodes de leur ensemble
         std::vector<const AppreciationGeneraleBulletin*> ordre;
@@ -212,10 +212,10 @@ struct EcrivainBulletin {
         for (const AppreciationGeneraleBulletin* a : ordre) {
             const RubriqueDonneesBulletin& rub = a->Genre == 7 ? d.VieScolaire : d.GenresAppreciationGenerale[size_t(a->Genre - 1)];
             const std::string texte = JoindreLignesXml(a->Lignes);
-            XmlElement e = texte.empty() ? AjouterNoeud(liste, "Appreciation", true, -1, "", -1, a->Genre)
-                                         : AjouterNoeud(liste, "Appreciation", true, -1, texte,
+            XmlElement e = texte.empty() ? AjouterNoeudCarte(liste, "Appreciation", true, -1, "", -1, a->Genre)
+                                         : AjouterNoeudCarte(liste, "Appreciation", true, -1, texte,
                                                         IdentDonneesXml<Appreciation>(a->Record), a->Genre);
-            AjouterChaine(e, "Intitule", rub.Titre);
+            AjouterChaineCarte(e, "Intitule", rub.Titre);
         }
     }
 
@@ -232,22 +232,22 @@ struct EcrivainBulletin {
                 }
             }
             while (!titre.empty() && titre.back() == ' ') titre.pop_back();
-            if (!liste) liste = AjouterNoeud(racine, "ListeAttestations");
-            XmlElement e = AjouterNoeud(liste, "Attestation", true, -1, titre);
-            AjouterChaine(e, "Intitule", niveau);
+            if (!liste) liste = AjouterNoeudCarte(racine, "ListeAttestations");
+            XmlElement e = AjouterNoeudCarte(liste, "Attestation", true, -1, titre);
+            AjouterChaineCarte(e, "Intitule", niveau);
         }
     }
 
     void Signataire(XmlElement racine) {
-        if (d.Affichages[0] && !d.Titre1.empty()) AjouterChaine(racine, "Signataire", d.Titre1);
+        if (d.Affichages[0] && !d.Titre1.empty()) AjouterChaineCarte(racine, "Signataire", d.Titre1);
     }
 
     void Orientations(XmlElement racine) {
         XmlElement liste;
         for (size_t k = 0; k < d.RubriquesOrientation.size(); ++k) {
             if (!d.RubriquesOrientation[k].Affichee) continue;
-            if (!liste) liste = AjouterNoeud(racine, "ListeOrientations");
-            XmlElement e = AjouterNoeud(liste, "Orientation", true, -1, d.RubriquesOrientation[k].Titre);
+            if (!liste) liste = AjouterNoeudCarte(racine, "ListeOrientations");
+            XmlElement e = AjouterNoeudCarte(liste, "Orientation", true, -1, d.RubriquesOrientation[k].Titre);
             for (size_t r = 0; r < d.Orientations.size(); ++r) {
                 const OrientationBulletin& o = d.Orientations[r];
                 if (o.Genre != k || !o.Record) continue;
@@ -263,7 +263,7 @@ struct EcrivainBulletin {
                 ajouter(" - Avis ", avis);
                 ajouter(" (", o.TexteCommentaire, ")");
                 if (texte.rfind(" - ", 0) == 0) texte.erase(0, 3);
-                AjouterChaine(e, "Intitule", texte);
+                AjouterChaineCarte(e, "Intitule", texte);
             }
         }
     }
@@ -276,27 +276,27 @@ struct EcrivainBulletin {
         double debut = 0, fin = 0;
         CalculerDatesPeriodeClasse(d.Classe, d.Contexte.Periodes.Selection, debut, fin);
         if (debut <= 0 || fin <= 0) return;
-        XmlElement e = AjouterNoeud(racine, "ListeAbsences");
-        if (absences) AjouterEntier(e, "NombreAbsences", ArrondirDemiJourneesXml(d.DemiJourneesAbsence));
-        if (injustifiees) AjouterEntier(e, "NombreAbsencesInjustifiees", ArrondirDemiJourneesXml(d.DemiJourneesInjustifiees));
-        if (cours) AjouterChaine(e, "DureeCoursManques", TexteCoursManquesBulletin(d));
-        if (retards) AjouterEntier(e, "NombreRetards", d.Retards);
-        if (punitions) AjouterEntier(e, "NombrePunitions", d.Punitions);
-        if (sanctions) AjouterEntier(e, "NombreSanctions", d.Sanctions);
+        XmlElement e = AjouterNoeudCarte(racine, "ListeAbsences");
+        if (absences) AjouterEntierCarte(e, "NombreAbsences", ArrondirDemiJourneesXml(d.DemiJourneesAbsence));
+        if (injustifiees) AjouterEntierCarte(e, "NombreAbsencesInjustifiees", ArrondirDemiJourneesXml(d.DemiJourneesInjustifiees));
+        if (cours) AjouterChaineCarte(e, "DureeCoursManques", TexteCoursManquesBulletin(d));
+        if (retards) AjouterEntierCarte(e, "NombreRetards", d.Retards);
+        if (punitions) AjouterEntierCarte(e, "NombrePunitions", d.Punitions);
+        if (sanctions) AjouterEntierCarte(e, "NombreSanctions", d.Sanctions);
     }
     static int32_t ArrondirDemiJourneesXml(float n) { return n > 0 ? ArrondirDemiJournees(n) : 0; }
 
     void General(XmlElement racine) {
         if (!d.Affichages[21]) return;
-        XmlElement g = AjouterNoeud(racine, "General");
-        if (Col(kColBulletinRang) && d.RangGeneral) AjouterEntier(g, "ClassementEleve", d.RangGeneral);
-        if (Col(kColBulletinEvolution)) AjouterNoeud(g, "Evolution", true, -1, "", -1, d.EvolutionGenerale);
+        XmlElement g = AjouterNoeudCarte(racine, "General");
+        if (Col(kColBulletinRang) && d.RangGeneral) AjouterEntierCarte(g, "ClassementEleve", d.RangGeneral);
+        if (Col(kColBulletinEvolution)) AjouterNoeudCarte(g, "Evolution", true, -1, "", -1, d.EvolutionGenerale);
         if (Col(kColBulletinAnnuelle))
-            AjouterTexteValeur(g, "MoyenneAnnuelle", kGenreNote, LireMoyenneGeneraleAnnuelle(d));
+            AjouterTexteValeurCarte(g, "MoyenneAnnuelle", kGenreNoteCarte, LireMoyenneGeneraleAnnuelle(d));
         for (size_t r = 0; r < rappels.size(); ++r)
-            AjouterTexteValeur(g, "MoyennePeriode", kGenreNote, LireRappelMoyenneGenerale(d, int(r + 1)));
-        AjouterTexteValeur(g, "MoyenneEleve", kGenreNote, LireMoyenneGeneraleEleve(d));
-        if (Col(kColBulletinClasse)) AjouterTexteValeur(g, "MoyenneClasse", kGenreNote, LireMoyenneGeneraleClasse(d));
+            AjouterTexteValeurCarte(g, "MoyennePeriode", kGenreNoteCarte, LireRappelMoyenneGenerale(d, int(r + 1)));
+        AjouterTexteValeurCarte(g, "MoyenneEleve", kGenreNoteCarte, LireMoyenneGeneraleEleve(d));
+        if (Col(kColBulletinClasse)) AjouterTexteValeurCarte(g, "MoyenneClasse", kGenreNoteCarte, LireMoyenneGeneraleClasse(d));
     }
 };
 
@@ -305,7 +305,7 @@ struct EcrivainBulletin {
 bool XmlDonneesBulletin(XmlElement racine, TDonneesBulletin& carte) {
     if (!racine || !carte.Bulletin || !carte.Eleve || carte.Services.empty()) return false;
     const int32_t rang = carte.RangCourant, ligne = carte.LigneCourante;
-    EcrivainBulletin e{carte, PeriodesRappeleesBulletin(carte)};
+    EcrivainBulletinCarte e{carte, PeriodesRappeleesBulletin(carte)};
     e.Parametres(racine);
     e.Services(racine);
     e.AppreciationsGenerales(racine);
@@ -321,22 +321,22 @@ bool XmlDonneesBulletin(XmlElement racine, TDonneesBulletin& carte) {
 
 namespace {
 
-struct EcrivainReleve {
+struct EcrivainReleveCarte {
     ContexteReleve& x;
     const MaquetteReleve& m = x.Maquette;
     bool Annee() const { return x.NbColonnesMoyennes > 1; }
 
     void Parametres(XmlElement racine) {
-        XmlElement p = AjouterNoeud(racine, "ParametresAffichage");
-        AjouterBooleen(p, "AvecAppreciationParSousService", m.AfficherAppreciationParSousService != 0);
-        AjouterBooleen(p, "AvecMoyenneEleve", x.NbColonnesMoyennes == 1);
-        AjouterBooleen(p, "AvecMoyenneInfSup", x.AvecMoyennesExtremes);
-        AjouterBooleen(p, "AvecMoyennePeriode", Annee());
-        AjouterBooleen(p, "AvecMoyenneAnnuelle", Annee());
-        AjouterEntier(p, "NombreAppreciations", m.AfficherAppreciations ? 1 : 0);
+        XmlElement p = AjouterNoeudCarte(racine, "ParametresAffichage");
+        AjouterBooleenCarte(p, "AvecAppreciationParSousService", m.AfficherAppreciationParSousService != 0);
+        AjouterBooleenCarte(p, "AvecMoyenneEleve", x.NbColonnesMoyennes == 1);
+        AjouterBooleenCarte(p, "AvecMoyenneInfSup", x.AvecMoyennesExtremes);
+        AjouterBooleenCarte(p, "AvecMoyennePeriode", Annee());
+        AjouterBooleenCarte(p, "AvecMoyenneAnnuelle", Annee());
+        AjouterEntierCarte(p, "NombreAppreciations", m.AfficherAppreciations ? 1 : 0);
         const std::vector<uint32_t> periodes = Annee() ? Periodes() : std::vector<uint32_t>{};
-        AjouterEntier(p, "NombreMoyennesPeriodes", int32_t(periodes.size()));
-        for (uint32_t periode : periodes) AjouterChaine(p, "IntitulePeriode", IntitulePeriodeXml(periode));
+        AjouterEntierCarte(p, "NombreMoyennesPeriodes", int32_t(periodes.size()));
+        for (uint32_t periode : periodes) AjouterChaineCarte(p, "IntitulePeriode", IntitulePeriodeXml(periode));
     }
     std::vector<uint32_t> Periodes() const {
         if (x.ModePeriodes == 1) return {1, 2, 3};
@@ -346,9 +346,9 @@ struct EcrivainReleve {
 
     void Ligne(XmlElement s, const LigneReleve& l, int32_t rang) {
         const std::string prof = l.SousService ? NomProfesseurLigne(x, rang) : NomProfesseurGroupe(x);
-        if (!prof.empty()) AjouterNoeud(s, "Professeur", true, -1, prof, IdentDonneesXml<Professeur>(l.Professeur));
+        if (!prof.empty()) AjouterNoeudCarte(s, "Professeur", true, -1, prof, IdentDonneesXml<Professeur>(l.Professeur));
         const std::string libelle = l.SousService ? LibelleSousMatiereLigne(x, rang) : LibelleMatiereLigneReleve(x, rang, false);
-        AjouterNoeud(s, "Matiere", true, -1, libelle,
+        AjouterNoeudCarte(s, "Matiere", true, -1, libelle,
                      l.SousService ? IdentDonneesXml<SousMatiere>(l.SousMatiere) : IdentDonneesXml<Matiere>(l.Matiere));
         std::vector<XmlElement> devoirs;
         for (int32_t n = 1; n <= l.NbNotes; ++n) {
@@ -361,17 +361,17 @@ struct EcrivainReleve {
                                   : !Annee()                           ? "MoyenneEleve"
                                   : nr.Periode == 0                    ? "MoyenneAnnuelle"
                                                                        : "MoyennePeriode";
-                AjouterTexteValeur(s, nom, kGenreNote, texte);
+                AjouterTexteValeurCarte(s, nom, kGenreNoteCarte, texte);
                 continue;
             }
-            XmlElement dv = AjouterNoeud(s, "Devoir", true, int32_t(nr.Date));
-            if (m.AfficherDate && nr.Date > 0) AjouterChaine(dv, "Date", FormaterDateHeure("dd/mm/yy", nr.Date));
+            XmlElement dv = AjouterNoeudCarte(s, "Devoir", true, int32_t(nr.Date));
+            if (m.AfficherDate && nr.Date > 0) AjouterChaineCarte(dv, "Date", FormaterDateHeure("dd/mm/yy", nr.Date));
             if (m.AfficherCoefficients) {
-                AjouterTexteValeur(dv, "Bareme", kGenreNote, NoteEnTexte(nr.Bareme, true, false));
-                AjouterTexteValeur(dv, "Coefficient", kGenreNote, NoteEnTexte(TNote(nr.Coefficient), true, false));
+                AjouterTexteValeurCarte(dv, "Bareme", kGenreNoteCarte, NoteEnTexte(nr.Bareme, true, false));
+                AjouterTexteValeurCarte(dv, "Coefficient", kGenreNoteCarte, NoteEnTexte(TNote(nr.Coefficient), true, false));
             }
-            if (m.AfficherCommentaire && !nr.Libelle.empty()) AjouterChaine(dv, "Commentaire", LibelleNote(x, n));
-            AjouterTexteValeur(dv, "Note", kGenreNote, texte);
+            if (m.AfficherCommentaire && !nr.Libelle.empty()) AjouterChaineCarte(dv, "Commentaire", LibelleNote(x, n));
+            AjouterTexteValeurCarte(dv, "Note", kGenreNoteCarte, texte);
         }
         if (m.AfficherAppreciations && (!l.SousService || m.AfficherAppreciationParSousService)) {
             std::string texte;
@@ -380,21 +380,21 @@ struct EcrivainReleve {
                 if (a.empty()) break;
                 texte += (texte.empty() ? "" : " ") + a;
             }
-            AjouterNoeud(s, "Appreciation", true, -1, texte, -1, 0);
+            AjouterNoeudCarte(s, "Appreciation", true, -1, texte, -1, 0);
         }
         if (!l.SousService) {
             if (m.AppliquerOrdreMatiereBulletin) {
-                AjouterEntier(s, "OrdreRegroupement", l.OrdreRegroupement <= 0 ? 100 : l.OrdreRegroupement);
-                AjouterEntier(s, "OrdreDansRegroupement", l.SousOrdre);
+                AjouterEntierCarte(s, "OrdreRegroupement", l.OrdreRegroupement <= 0 ? 100 : l.OrdreRegroupement);
+                AjouterEntierCarte(s, "OrdreDansRegroupement", l.SousOrdre);
             } else {
-                AjouterEntier(s, "OrdreRegroupement", l.Ordre);
-                AjouterEntier(s, "OrdreDansRegroupement", 0);
+                AjouterEntierCarte(s, "OrdreRegroupement", l.Ordre);
+                AjouterEntierCarte(s, "OrdreDansRegroupement", 0);
             }
         }
     }
 
     void Services(XmlElement racine) {
-        XmlElement liste = AjouterNoeud(racine, "ListeServices");
+        XmlElement liste = AjouterNoeudCarte(racine, "ListeServices");
         XmlElement tete;
         bool teteAvecSous = false;
         for (int32_t rang = 0; rang < NombreLignesAfficheesReleve(x); ++rang) {
@@ -403,14 +403,14 @@ struct EcrivainReleve {
             if (l.SousService && !tete) continue;
             if (l.SousService && !teteAvecSous) {
                 // le relevé montre les sous-services sous leur tête : la tête le dit
-                AjouterBooleen(tete, "AvecSousMatiere", true);
+                AjouterBooleenCarte(tete, "AvecSousMatiere", true);
                 teteAvecSous = true;
             }
-            XmlElement s = AjouterNoeud(l.SousService ? tete : liste, "Service", true, -1, "", IdentDonneesXml<Service>(l.Service));
+            XmlElement s = AjouterNoeudCarte(l.SousService ? tete : liste, "Service", true, -1, "", IdentDonneesXml<Service>(l.Service));
             if (!l.SousService) {
                 tete = s;
                 teteAvecSous = false;
-                AjouterBooleen(s, "AvecMatiere", true);
+                AjouterBooleenCarte(s, "AvecMatiere", true);
             }
             Ligne(s, l, rang);
         }
@@ -421,21 +421,21 @@ struct EcrivainReleve {
         double debut = 0, fin = 0;
         CalculerDatesPeriodeClasse(x.Classe, x.Calcul.Periodes.Selection, debut, fin);
         if (debut <= 0 || fin <= 0) return;
-        XmlElement e = AjouterNoeud(racine, "ListeAbsences");
-        if (m.AfficherAbsences) AjouterEntier(e, "NombreAbsences", x.NbAbsences > 0 ? ArrondirDemiJournees(x.NbAbsences) : 0);
-        if (m.AfficherRetards) AjouterEntier(e, "NombreRetards", x.NbRetards);
+        XmlElement e = AjouterNoeudCarte(racine, "ListeAbsences");
+        if (m.AfficherAbsences) AjouterEntierCarte(e, "NombreAbsences", x.NbAbsences > 0 ? ArrondirDemiJournees(x.NbAbsences) : 0);
+        if (m.AfficherRetards) AjouterEntierCarte(e, "NombreRetards", x.NbRetards);
     }
 
     void AppreciationGenerale(XmlElement racine) {
         if (!m.AfficherAppreciationPiedDeReleve) return;
-        XmlElement liste = AjouterNoeud(racine, "ListeAppreciations");
+        XmlElement liste = AjouterNoeudCarte(racine, "ListeAppreciations");
         std::string texte;
         for (const std::string& l : x.AppreciationPied)
             if (!l.empty()) texte += (texte.empty() ? "" : " ") + l;
-        XmlElement a = AjouterNoeud(liste, "AppreciationGenerale", true, -1, texte);
-        AjouterChaine(a, "Intitule", TraduireCle("TvlHttpDonneesPageAppreciationGenerale"));
+        XmlElement a = AjouterNoeudCarte(liste, "AppreciationGenerale", true, -1, texte);
+        AjouterChaineCarte(a, "Intitule", TraduireCle("TvlHttpDonneesPageAppreciationGenerale"));
         // le courriel ne sert aucun professeur : rien n'y est modifiable
-        AjouterBooleen(a, "Cloture", TesterClotureAppreciationsPeriodeClasse(x.Periode, x.Classe));
+        AjouterBooleenCarte(a, "Cloture", TesterClotureAppreciationsPeriodeClasse(x.Periode, x.Classe));
     }
 };
 
@@ -444,7 +444,7 @@ struct EcrivainReleve {
 bool XmlDonneesReleve(XmlElement racine, ContexteReleve& releve) {
     if (!racine || !releve.Eleve || !releve.Classe) return false;
     const int32_t ligne = releve.LigneCourante, note = releve.NoteCourante;
-    EcrivainReleve e{releve};
+    EcrivainReleveCarte e{releve};
     e.Parametres(racine);
     e.Services(racine);
     e.AppreciationGenerale(racine);
