@@ -1,13 +1,13 @@
 // Les documents XML des données web : écrivains et lecteurs des nœuds d'entité et des valeurs typées.
 #include "print/device/XmlDonnees.h"
 
-#include <cstdio>
 #include <optional>
 
-#include "foundation/ValeursNotes.h"
+#include "foundation/RetourChariot.h"
 #include "platform/windows/CodePages.h"
 #include "tables/NumerosTables.h"
 #include "tables/UniteTable.h"
+#include "tables/web/ConversionsWeb.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlDevoir.h"
 #include "tables/personnes/TvlProfesseur.h"
@@ -22,72 +22,6 @@ namespace {
 std::string Utf8XmlDonnees(const std::string& ansi) { return win::Cp1252ToUtf8(ansi); }
 // Un caractère que le 1252 n'a pas devient "?".
 std::string AnsiXmlDonnees(const std::string& utf8) { return win::Utf8ToCp1252(utf8).value_or(std::string()); }
-
-// Entier décimal signé sur 32 bits ; tout autre texte donne 0.
-int32_t EntierXmlDonnees(const std::string& texte) {
-    size_t i = 0;
-    bool negatif = false;
-    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) negatif = texte[i++] == '-';
-    if (i >= texte.size()) return 0;
-    int64_t v = 0;
-    for (; i < texte.size(); ++i) {
-        if (texte[i] < '0' || texte[i] > '9') return 0;
-        v = v * 10 + (texte[i] - '0');
-        if (v > int64_t(INT32_MAX) + 1) return 0;
-    }
-    if (negatif) v = -v;
-    if (v > INT32_MAX || v < INT32_MIN) return 0;
-    return int32_t(v);
-}
-
-std::string VirguleXmlDonnees(std::string texte) {
-    for (char& c : texte)
-        if (c == '.') c = ',';
-    return texte;
-}
-
-// La forme texte des genres que les données écrivent : entier, booléen, chaîne, note, cumul.
-std::string TexteValeurXmlDonnees(uint8_t genre, const void* valeur) {
-    switch (genre & 0x7F) {
-    case 1: return std::to_string(*static_cast<const int32_t*>(valeur));
-    case 2: return *static_cast<const bool*>(valeur) ? "true" : "false";
-    case 3:
-    case 9: return *static_cast<const std::string*>(valeur);
-    case 10: return VirguleXmlDonnees(NoteEnTexte(*static_cast<const TNote*>(valeur), true, false));
-    case 12: {
-        char tampon[32];
-        std::snprintf(tampon, sizeof tampon, "%.2f", NoteCumulEnReel(*static_cast<const TNoteCumul*>(valeur)));
-        return VirguleXmlDonnees(tampon);
-    }
-    default: return {};
-    }
-}
-
-bool TexteEnBooleenXmlDonnees(const std::string& texte) {
-    if (texte == "1") return true;
-    if (texte.size() != 4) return false;
-    const char* vrai = "true";
-    for (size_t i = 0; i < 4; ++i)
-        if (std::tolower(static_cast<unsigned char>(texte[i])) != vrai[i]) return false;
-    return true;
-}
-
-// Toute fin de ligne (CR LF, LF ou CR seul) en CR LF.
-std::string FinsDeLigneXmlDonnees(const std::string& texte) {
-    std::string r;
-    r.reserve(texte.size());
-    for (size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] == '\r') {
-            if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-            r += "\r\n";
-        } else if (texte[i] == '\n') {
-            r += "\r\n";
-        } else {
-            r += texte[i];
-        }
-    }
-    return r;
-}
 
 // L'entité d'un écrivain : son numéro d'enregistrement (0 sans entité) et l'enregistrement lu.
 template <class R> struct EntiteXmlDonnees {
@@ -162,7 +96,7 @@ bool TXmlDonnees::XmlTrouverFils(XmlElement parent, const std::string& nom, XmlE
 XmlElement TXmlDonnees::XmlTrouverFilsNumero(XmlElement parent, const std::string& nom, int32_t numero) {
     if (!parent || nom.empty()) return {};
     for (XmlElement e = parent.FirstChild(nom); e; e = e.NextSibling(nom))
-        if (e.HasAttribute("N") && EntierXmlDonnees(e.Attribute("N")) == numero) return e;
+        if (e.HasAttribute("N") && web::TexteEnEntier(e.Attribute("N")) == numero) return e;
     return {};
 }
 
@@ -171,7 +105,7 @@ bool TXmlDonnees::XmlLireAttributEntier(XmlElement noeud, const std::string& nom
     valeur = 0;
     const XmlElement e = XmlTrouverFils(noeud, nomFils);
     if (!e) return true;
-    if (e.HasAttribute(nomAttribut)) valeur = EntierXmlDonnees(e.Attribute(nomAttribut));
+    if (e.HasAttribute(nomAttribut)) valeur = web::TexteEnEntier(e.Attribute(nomAttribut));
     return false;
 }
 
@@ -192,29 +126,30 @@ XmlElement TXmlDonnees::XmlAjouterValeur(XmlElement parent, const std::string& n
     XmlElement e = parent.AddChild(nom);
     if (!e) return e;
     e.SetAttribute("T", std::to_string(genre));
-    e.AddCData(Utf8XmlDonnees(TexteValeurXmlDonnees(genre, valeur)));
+    e.AddCData(Utf8XmlDonnees(web::TexteDeValeur(genre, valeur)));
     return e;
 }
 
 XmlElement TXmlDonnees::XmlAjouterBooleen(XmlElement parent, const std::string& nom, bool valeur) {
     if (!valeur) return {};
-    return XmlAjouterValeur(parent, nom, 2, &valeur);
+    const uint8_t octet = 1;
+    return XmlAjouterValeur(parent, nom, web::kGenreBooleen, &octet);
 }
 
 XmlElement TXmlDonnees::XmlAjouterChaine(XmlElement parent, const std::string& nom, const std::string& valeur) {
-    return XmlAjouterValeur(parent, nom, 3, &valeur);
+    return XmlAjouterValeur(parent, nom, web::kGenreChaine, &valeur);
 }
 
 XmlElement TXmlDonnees::XmlAjouterEntier(XmlElement parent, const std::string& nom, int32_t valeur) {
-    return XmlAjouterValeur(parent, nom, 1, &valeur);
+    return XmlAjouterValeur(parent, nom, web::kGenreEntier, &valeur);
 }
 
 XmlElement TXmlDonnees::XmlAjouterNote(XmlElement parent, const std::string& nom, uint16_t valeur) {
-    return XmlAjouterValeur(parent, nom, 10, &valeur);
+    return XmlAjouterValeur(parent, nom, web::kGenreNote, &valeur);
 }
 
 XmlElement TXmlDonnees::XmlAjouterNoteCumul(XmlElement parent, const std::string& nom, uint32_t valeur) {
-    return XmlAjouterValeur(parent, nom, 12, &valeur);
+    return XmlAjouterValeur(parent, nom, web::kGenreNoteCumul, &valeur);
 }
 
 int32_t TXmlDonnees::XmlLireTexteValeur(XmlElement noeud, const std::string& nomFils, uint8_t genre, std::string& texte) {
@@ -223,15 +158,15 @@ int32_t TXmlDonnees::XmlLireTexteValeur(XmlElement noeud, const std::string& nom
     if (!e) return 1;
     uint8_t t = 0;
     if (XmlLireType(e, std::string(), t) || t != genre) return 0;
-    texte = FinsDeLigneXmlDonnees(AnsiXmlDonnees(e.Text()));
+    ConvertirFinsDeLigne(AnsiXmlDonnees(e.Text()), 0, texte);
     return 0;
 }
 
 bool TXmlDonnees::XmlLireBooleen(XmlElement noeud, const std::string& nomFils, bool& valeur) {
     valeur = false;
     std::string texte;
-    if (XmlLireTexteValeur(noeud, nomFils, 2, texte) != 0) return true;
-    valeur = TexteEnBooleenXmlDonnees(texte);
+    if (XmlLireTexteValeur(noeud, nomFils, web::kGenreBooleen, texte) != 0) return true;
+    valeur = web::TexteEnBooleen(texte);
     return false;
 }
 

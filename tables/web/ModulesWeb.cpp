@@ -5,6 +5,7 @@
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlEvenements.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 #include "tables/web/TvlRelationsInternet.h"
 
 namespace tvl {
@@ -15,6 +16,7 @@ constexpr Module kModulesWeb[] = {
     {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
+    {"OptionsPublication", InitialiserOptionsPublication, FinaliserOptionsPublication},
 };
 
 // The folder's steps around the reading of a base.
@@ -24,6 +26,7 @@ constexpr PasseChargement kPassesWeb[] = {
      }},
     {MomentChargement::Verification, EtapeChargement::WebVerifier, [](const ContexteChargement&) {
          CategoriesMettreAJourApresChargement();
+         OptionsPublicationApresChargement();
          ChoixReponseMettreAJourApresChargement();
      }},
 };

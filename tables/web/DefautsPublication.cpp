@@ -1,0 +1,7 @@
+#include "tables/web/DefautsPublication.h"
+
+namespace tvl {
+
+void OptionsPublicationDeclarerDefauts() {}
+
+} // namespace tvl
