@@ -1,6 +1,7 @@
 #include "foundation/ModulesFondation.h"
 
 #include "foundation/ArrayInstances.h"
+#include "foundation/Chronometre.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "foundation/FormateurDuree.h"
@@ -23,6 +24,7 @@ constexpr Module kModules[] = {
     {"ObjetInterfacable", nullptr, FinaliserClassesEnregistrees},
     {"Serialisation", InitialiserSerialisation, nullptr},
     {"Traces", InitialiserTrace, FinaliserTrace},
+    {"Chronometre", InitialiserChronometre, FinaliserChronometre},
     {"ServicesApplication", InitialiserServicesApplication, nullptr},
     {"Erreurs", InitialiserErreurs, nullptr},
     {"Verification", InitialiserVerification, nullptr},

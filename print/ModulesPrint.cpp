@@ -6,7 +6,6 @@
 #include "controls/NotesPourEcrans.h"
 #include "print/CoquillePourImpression.h"
 #include "print/NotesPourImpression.h"
-#include "print/WebPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
 #include "print/device/DestinatairesBulletin.h"
@@ -26,7 +25,6 @@ namespace tvl {
 namespace {
 void FinaliserCrochetsImpression() {
     NotesEcrans = {};
-    WebImpression = {};
     NotesImpression = {};
     LibererTableEleves();
     LibererDestinataires();

@@ -127,6 +127,9 @@ std::string NomClasseImpressionBulletins(uint32_t classe) {
 void NoterOmise(const std::string& qui, const std::string& motif) {
     BilanBulletins.CopiesOmises.push_back(qui + " : " + (motif.empty() ? TraduireCle("TvlPrBulMotifSansLigne") : motif));
 }
+void NoterCourrielOmis(const std::string& qui, const std::string& motif) {
+    BilanBulletins.CourrielsOmis.push_back(qui + " : " + (motif.empty() ? TraduireCle("TvlPrBulMotifSansLigne") : motif));
+}
 
 // A new page before every copy but the first of the document.
 void PageSuivante() {
@@ -223,74 +226,20 @@ void MessageImpressionBulletins(const std::string& texte, const std::string& tit
     AfficherMessage(true, texte, titre, 0, 0);
 }
 
-// Tells, once, which copies were not printed and why.
+// Tells, once, which copies were not printed and which mails not sent, and why.
 void AnnoncerOmissions() {
-    if (BilanBulletins.CopiesOmises.empty()) return;
-    std::string texte = TraduireCle("TvlPrBulCopiesNonImprimees");
-    for (const std::string& l : BilanBulletins.CopiesOmises) texte += "\r\n- " + l;
-    MessageImpressionBulletins(texte);
+    const std::pair<const std::vector<std::string>*, const char*> listes[] = {
+        {&BilanBulletins.CopiesOmises, "TvlPrBulCopiesNonImprimees"}, {&BilanBulletins.CourrielsOmis, "TvlPrBulCourrielsNonEnvoyes"}};
+    for (const auto& [omis, cle] : listes) {
+        if (omis->empty()) continue;
+        std::string texte = TraduireCle(cle);
+        for (const std::string& l : *omis) texte += "\r\n- " + l;
+        MessageImpressionBulletins(texte);
+    }
 }
 
-std::string Utf8ImpressionBulletins(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
 
 } // namespace
-
-// The card's data for the mail's stylesheet. Every name and appraisal goes in through the
-// document's own text and attribute setters, which escape it: a "<" or "&" in a name stays text.
-void DonneesCourrielBulletin(TDonneesBulletin& donnees, XmlElement racine, const TPeriodeImprimee&) {
-    const TDonneesBulletin* d = &donnees;
-    auto vue = [&](int b) { return (d->Colonnes >> b) & 1; };
-    XmlElement p = racine.AddChild("ParametresAffichage");
-    const std::pair<int, const char*> drapeaux[] = {{2, "AvecCoefficient"}, {3, "AvecNombreDevoirs"}, {4, "AvecClassementEleve"},
-                                                    {5, "AvecEvolution"},   {6, "AvecMoyenneAnnuelle"}, {9, "AvecNombrePointsEleve"},
-                                                    {10, "AvecMoyenneEleve"}, {11, "AvecMoyenneClasse"}};
-    for (const auto& [bit, nom] : drapeaux)
-        if (vue(bit)) p.AddChild(nom);
-    if (vue(12) || vue(13)) p.AddChild("AvecMoyenneInfSup");
-    if (vue(10)) p.AddChild("AvecMoyenneGenerale");
-    for (int c = 1; c <= 3; ++c)
-        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8ImpressionBulletins(LireTitreColonneAppreciation(donnees, c)));
-    XmlElement liste = racine.AddChild("ListeServices");
-    for (size_t r = 0; r < d->Services.size(); ++r) {
-        const ServiceBulletin& sb = d->Services[r];
-        AllerLigneBulletin(donnees, 0, int32_t(r));
-        XmlElement s = liste.AddChild("Service");
-        s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionBulletins(LireLibelleMatiereBulletin(donnees, ParamImpBulletin.LibelleLongMatiere != 0)));
-        const std::string profs = LireEnseignantsService(donnees);
-        if (!profs.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8ImpressionBulletins(profs));
-        s.AddChild("OrdreRegroupement").SetText(std::to_string(sb.Ordre));
-        s.AddChild("OrdreDansRegroupement").SetText(std::to_string(sb.SousOrdre));
-        s.AddChild("Coefficient").SetText(Utf8ImpressionBulletins(LireCoefficientLigne(donnees, 0)));
-        s.AddChild("NombreDevoirs").SetText(Utf8ImpressionBulletins(LireNombreDevoirsLigne(donnees, 0)));
-        s.AddChild("ClassementEleve").SetText(Utf8ImpressionBulletins(LireRangLigne(donnees, 0)));
-        s.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneEleveLigne(donnees, 0)));
-        s.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneClasseLigne(donnees, 0)));
-        s.AddChild("MoyenneInf").SetText(Utf8ImpressionBulletins(LireMoyenneBasseLigne(donnees, 0)));
-        s.AddChild("MoyenneSup").SetText(Utf8ImpressionBulletins(LireMoyenneHauteLigne(donnees, 0)));
-        for (int c = 1; c <= 3; ++c) {
-            if (!vue(13 + c) || sb.Lignes.empty()) continue;
-            std::string texte;
-            for (size_t i = 0; i < sb.Lignes[0].Appreciations[size_t(c - 1)].size(); ++i)
-                texte += (i ? " " : "") + LireLigneAppreciation(donnees, c, int32_t(i));
-            s.AddChild("Appreciation").SetAttribute("L", Utf8ImpressionBulletins(texte));
-        }
-    }
-    XmlElement g = racine.AddChild("General");
-    g.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleEleve(donnees)));
-    g.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleClasse(donnees)));
-    if (!d->AppreciationsGenerales.empty()) {
-        XmlElement la = racine.AddChild("ListeAppreciations");
-        for (size_t k = 0; k < d->AppreciationsGenerales.size(); ++k) {
-            const AppreciationGeneraleBulletin& a = d->AppreciationsGenerales[k];
-            std::string texte;
-            for (int32_t j = 0; j < a.Hauteur; ++j) texte += (j ? " " : "") + LireLigneAppreciationGenerale(donnees, int32_t(k), j);
-            XmlElement e = la.AddChild("Appreciation");
-            e.SetAttribute("L", Utf8ImpressionBulletins(texte));
-            const RubriqueDonneesBulletin& rub = a.Genre == 7 ? d->VieScolaire : d->GenresAppreciationGenerale[size_t(a.Genre - 1)];
-            e.AddChild("Intitule").SetText(Utf8ImpressionBulletins(rub.Titre));
-        }
-    }
-}
 
 bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires) {
     return (!responsablesTrouves && destinataires == 6) || (!maitresTrouves && destinataires == 8) ||
@@ -418,15 +367,21 @@ void ImprimerBulletinsEleves() {
                 for (bool ok = StockageAllerAuPremier(td, 1); ok; ok = StockageAllerAuSuivant(td, 1))
                     copies.push_back(EnregistrementCourant<DestinataireDocument>(td));
             const std::string nom = NomEleveImpressionBulletins(ligne.Eleve);
+            bool omisPapier = false, omisCourriel = false;
             for (size_t c = 0; c < copies.size(); ++c) {
                 const DestinataireDocument& dd = copies[c];
+                const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
                 if (!PreparerBulletinEleve(DonneesMoteur(), ligne.Eleve, ligne.Classe, true) || DonneesMoteur().Services.empty()) {
-                    // one line per pupil, not one per recipient
-                    if (c == 0) NoterOmise(nom, DonneesMoteur().Motif);
+                    // one line per pupil and way, not one per recipient
+                    const bool papier = imprimerTout || !courriel || !parCourriel;
+                    const bool envoi = courriel && parCourriel && (envoyerEmails || !imprimerTout);
+                    if (papier && !omisPapier) NoterOmise(nom, DonneesMoteur().Motif);
+                    if (envoi && !omisCourriel) NoterCourrielOmis(nom, DonneesMoteur().Motif);
+                    omisPapier |= papier;
+                    omisCourriel |= envoi;
                     continue;
                 }
                 const bool derniere = r + 1 == liste.size() && c + 1 == copies.size();
-                const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
                 if (imprimerTout || !courriel || !parCourriel) {
                     if (!gDocumentOuvert) OuvrirDocumentBulletins();
                     const CopieBulletin copie = Copie(dd.Genre, false, false);
@@ -457,9 +412,7 @@ void ImprimerBulletinsEleves() {
                     const std::string entete = dd.Genre == kGenreMaitreDeStage ? ParamImpBulletin.EnteteEmailMaitresDeStage
                                                                                 : ParamImpBulletin.EnteteEmailResponsables;
                     TCourrielHtml mail;
-                    const bool pret = PreparerCourrielBulletin(mail, entete, [](XmlElement racine, const TPeriodeImprimee& periode) {
-                        DonneesCourrielBulletin(DonneesMoteur(), racine, periode);
-                    });
+                    const bool pret = PreparerCourrielBulletin(mail, entete, DonneesMoteur());
                     if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
                         ++BilanBulletins.CourrielsEnvoyes;
                         if (releve) LancerReleveApresBulletin(dd.Genre, true);

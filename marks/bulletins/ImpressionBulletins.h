@@ -72,6 +72,7 @@ struct BilanImpressionBulletins {
     int32_t CourrielsEnvoyes = 0;
     int32_t Pages = 0;
     std::vector<std::string> CopiesOmises;   // "name: reason", one per skipped copy
+    std::vector<std::string> CourrielsOmis;  // "name: reason", one per pupil whose card could not be mailed
     std::vector<std::string> CourrielsEchoues;
     bool Interrompue = false;
     bool DocumentOuvert = false;
@@ -89,11 +90,6 @@ TDonneesBulletin& DonneesImpressionBulletins();
 void OuvrirDocumentBulletins();
 void FermerDocumentBulletins();
 bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires);
-
-// The card's data under the root of the mail's XML document.
-class XmlElement;
-struct TPeriodeImprimee;
-void DonneesCourrielBulletin(TDonneesBulletin& donnees, XmlElement racine, const TPeriodeImprimee& periode);
 
 // The launcher of the report-card tab and of the pupils' documents (defined with the print
 // dialog): Mode 0 interactive, 1 direct preview, 2 direct print, 4 interactive prepared run.

@@ -1,7 +1,10 @@
 #include "platform/xml/XmlDocument.h"
 
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+
+#include <cctype>
 
 namespace tvl {
 
@@ -40,8 +43,102 @@ void XmlElement::SetText(const std::string& text) {
     xmlFree(enc);
 }
 
+namespace {
+// The code point of the UTF-8 sequence at text[i], its length in len; -1 for a malformed, overlong,
+// surrogate or truncated sequence (len then 1).
+long XmlDecodeUtf8(const std::string& text, size_t i, size_t& len) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = b(i);
+    len = 1;
+    if (c < 0x80) return c;
+    size_t n;
+    long cp, min;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F, min = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F, min = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07, min = 0x10000;
+    else return -1;
+    if (i + n >= text.size()) return -1;
+    for (size_t k = 1; k <= n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+    len = n + 1;
+    return cp;
+}
+
+bool XmlAllowedChar(long cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+           (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+void XmlAppendCData(xmlNode* node, const std::string& s) {
+    xmlAddChild(node, xmlNewCDataBlock(node->doc, X(s), static_cast<int>(s.size())));
+}
+} // namespace
+
+std::string XmlAllowedText(const std::string& text) {
+    std::string r;
+    r.reserve(text.size());
+    for (size_t i = 0, len = 0; i < text.size(); i += len) {
+        const long cp = XmlDecodeUtf8(text, i, len);
+        if (cp >= 0 && XmlAllowedChar(cp)) r.append(text, i, len);
+    }
+    return r;
+}
+
+void XmlElement::AddCData(const std::string& text) {
+    if (!node_) return;
+    const std::string t = XmlAllowedText(text);
+    std::string section, outside;
+    bool any = false;
+    auto flushSection = [&] {
+        if (section.empty()) return;
+        XmlAppendCData(node_, section);
+        section.clear();
+        any = true;
+    };
+    auto flushOutside = [&] {
+        if (outside.empty()) return;
+        xmlAddChild(node_, xmlNewDocTextLen(node_->doc, X(outside), static_cast<int>(outside.size())));
+        outside.clear();
+        any = true;
+    };
+    for (size_t i = 0, len = 0; i < t.size(); i += len) {
+        const long cp = XmlDecodeUtf8(t, i, len);
+        if (cp > 0xFF) {
+            flushSection();
+            outside.append(t, i, len);
+            continue;
+        }
+        flushOutside();
+        // "]]>" would close the section: the ">" opens the next one.
+        if (cp == '>' && section.size() >= 2 && section.compare(section.size() - 2, 2, "]]") == 0) flushSection();
+        section.append(t, i, len);
+    }
+    flushSection();
+    flushOutside();
+    if (!any) XmlAppendCData(node_, std::string());
+}
+
 std::string XmlElement::Text() const { return node_ ? Owned(xmlNodeGetContent(node_)) : std::string(); }
 std::string XmlElement::Name() const { return node_ ? S(node_->name) : std::string(); }
+
+namespace {
+xmlNode* XmlNextElement(xmlNode* n, const std::string& name) {
+    for (; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE && (name.empty() || S(n->name) == name)) return n;
+    return nullptr;
+}
+} // namespace
+
+XmlElement XmlElement::FirstChild(const std::string& name) const {
+    return node_ ? XmlElement(XmlNextElement(node_->children, name)) : XmlElement();
+}
+
+XmlElement XmlElement::NextSibling(const std::string& name) const {
+    return node_ ? XmlElement(XmlNextElement(node_->next, name)) : XmlElement();
+}
 
 XmlDocument::XmlDocument() : doc_(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {}
 XmlDocument::~XmlDocument() { xmlFreeDoc(doc_); }
@@ -55,22 +152,89 @@ XmlElement XmlDocument::Root(const std::string& name) {
 
 XmlElement XmlDocument::Root() const { return XmlElement(xmlDocGetRootElement(doc_)); }
 
+XmlElement XmlDocument::NewRoot(const std::string& name) {
+    xmlNode* r = xmlNewDocNode(doc_, nullptr, X(name), nullptr);
+    if (xmlNode* old = xmlDocSetRootElement(doc_, r)) xmlFreeNode(old);
+    return XmlElement(r);
+}
+
+namespace {
+// The value of a pseudo-attribute of the declaration's data ('name="value"' or with single quotes).
+std::string XmlPseudoAttribute(const std::string& data, const std::string& name) {
+    for (size_t at = data.find(name); at != std::string::npos; at = data.find(name, at + 1)) {
+        if (at > 0 && !std::isspace(static_cast<unsigned char>(data[at - 1]))) continue;
+        size_t i = at + name.size();
+        while (i < data.size() && std::isspace(static_cast<unsigned char>(data[i]))) ++i;
+        if (i >= data.size() || data[i] != '=') continue;
+        ++i;
+        while (i < data.size() && std::isspace(static_cast<unsigned char>(data[i]))) ++i;
+        if (i >= data.size() || (data[i] != '"' && data[i] != '\'')) continue;
+        const size_t end = data.find(data[i], i + 1);
+        if (end == std::string::npos) return {};
+        return data.substr(i + 1, end - i - 1);
+    }
+    return {};
+}
+
+void XmlReplaceField(const xmlChar*& field, const std::string& value) {
+    if (field) xmlFree(const_cast<xmlChar*>(field));
+    field = value.empty() ? nullptr : xmlStrdup(X(value));
+}
+} // namespace
+
+bool XmlDocument::AddProcessingInstruction(const std::string& target, const std::string& data) {
+    if (target.size() == 3 && std::tolower(static_cast<unsigned char>(target[0])) == 'x' &&
+        std::tolower(static_cast<unsigned char>(target[1])) == 'm' && std::tolower(static_cast<unsigned char>(target[2])) == 'l') {
+        const std::string version = XmlPseudoAttribute(data, "version");
+        const std::string encoding = XmlPseudoAttribute(data, "encoding");
+        // An encoding the saver does not know would make every save fail.
+        if (!encoding.empty() && !xmlFindCharEncodingHandler(encoding.c_str())) return false;
+        if (!version.empty()) XmlReplaceField(doc_->version, version);
+        XmlReplaceField(doc_->encoding, encoding);
+        return true;
+    }
+    // A target that is not a name, or data that would close the instruction, would not parse back.
+    if (xmlValidateName(X(target), 0) != 0 || data.find("?>") != std::string::npos) return false;
+    xmlNode* pi = xmlNewDocPI(doc_, X(target), data.empty() ? nullptr : X(data));
+    if (xmlNode* root = xmlDocGetRootElement(doc_)) xmlAddPrevSibling(root, pi);
+    else xmlAddChild(reinterpret_cast<xmlNode*>(doc_), pi);
+    return true;
+}
+
+std::string XmlDocument::Encoding() const { return S(doc_->encoding); }
+
 std::string XmlDocument::SaveToString(bool indent) const {
     xmlChar* buf = nullptr;
     int size = 0;
-    xmlDocDumpFormatMemoryEnc(doc_, &buf, &size, "UTF-8", indent ? 1 : 0);
+    xmlDocDumpFormatMemoryEnc(doc_, &buf, &size, doc_->encoding ? reinterpret_cast<const char*>(doc_->encoding) : "UTF-8",
+                              indent ? 1 : 0);
     std::string r(reinterpret_cast<const char*>(buf), static_cast<size_t>(size));
     xmlFree(buf);
     return r;
 }
 
 bool XmlDocument::SaveToFile(const std::string& path, bool indent) const {
-    return xmlSaveFormatFileEnc(path.c_str(), doc_, "UTF-8", indent ? 1 : 0) >= 0;
+    return xmlSaveFormatFileEnc(path.c_str(), doc_, doc_->encoding ? reinterpret_cast<const char*>(doc_->encoding) : "UTF-8",
+                                indent ? 1 : 0) >= 0;
 }
 
+namespace {
+constexpr int kXmlLoadOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+} // namespace
+
 bool XmlDocument::LoadFromString(const std::string& text) {
-    xmlDoc* d = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDoc* d = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlLoadOptions);
+    xmlFreeDoc(doc_);
+    if (!d) {
+        doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+        return false;
+    }
+    doc_ = d;
+    return true;
+}
+
+bool XmlDocument::LoadFromFile(const std::string& path) {
+    xmlDoc* d = xmlReadFile(path.c_str(), nullptr, kXmlLoadOptions);
     xmlFreeDoc(doc_);
     if (!d) {
         doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));

@@ -8,7 +8,8 @@
 #include "platform/xml/TransformationXslt.h"
 #include "platform/windows/CodePages.h"
 #include "print/NotesPourImpression.h"
-#include "print/WebPourImpression.h"
+#include "print/device/DonneesXmlBulletin.h"
+#include "tables/notes/DonneesReleve.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 
@@ -54,11 +55,11 @@ std::string VersUtf8(const std::string& ansi) { return win::ToQString(ansi).toUt
 
 bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* ressource, const std::string& mot,
               const std::string& identite,
-              const std::function<void(XmlElement, const TPeriodeImprimee&)>& donnees) {
+              const TDonneesCourriel& donnees) {
     XmlDocument document;
     XmlElement racine = document.Root("Racine");
     const TPeriodeImprimee periode = NotesImpression.Periode();
-    donnees(racine, periode);
+    if (!donnees || !donnees(racine, periode)) return false;
     std::string titre = mot;
     AjouterLibellePeriode(titre, true);
     XmlElement entete = racine.AddChild("Entete");
@@ -78,10 +79,6 @@ bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* r
 
 } // namespace
 
-bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message) {
-    return PreparerCourrielBulletin(courrier, message, WebImpression.DonneesBulletin);
-}
-
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees) {
     const auto s = NotesEcrans.IdentiteBulletin();
     std::string identite;
@@ -89,15 +86,24 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
     return Preparer(courrier, message, "MAIL_BULLETIN", "Bulletin", identite, donnees);
 }
 
-bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message) {
-    return PreparerCourrielReleve(courrier, message, WebImpression.DonneesReleve, {});
-}
-
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees,
                             const std::array<bool, 3>& identite) {
     std::string bloc;
     BlocIdentiteEleve(false, identite[0], identite[1], identite[2], bloc);
     return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", bloc, donnees);
+}
+
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, TDonneesBulletin& carte) {
+    return PreparerCourrielBulletin(courrier, message,
+                                    [&carte](XmlElement racine, const TPeriodeImprimee&) { return XmlDonneesBulletin(racine, carte); });
+}
+
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, ContexteReleve& releve) {
+    const MaquetteReleve& m = releve.Maquette;
+    const std::array<bool, 3> identite{m.AfficherNoNational != 0, m.AfficherRedoublant != 0, m.AfficherRegime != 0};
+    return PreparerCourrielReleve(
+        courrier, message, [&releve](XmlElement racine, const TPeriodeImprimee&) { return XmlDonneesReleve(racine, releve); },
+        identite);
 }
 
 void CocherSansEvenement(vcl::TCheckBox* caseACocher, bool etat) {

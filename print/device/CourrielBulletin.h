@@ -1,7 +1,7 @@
 #pragma once
 // Les exceptions de l'impression, le bloc d'identité de l'élève en tête des bulletins et des
-// courriels, le corps HTML d'un courriel de bulletin ou de relevé (données XML passées par une feuille
-// de style du programme), une case à cocher changée sans son événement et la forme HTML d'une couleur.
+// courriels, le corps HTML d'un courriel de bulletin ou de relevé (données XML de la carte passées par
+// une feuille de style du programme), une case à cocher changée sans son événement et la forme HTML d'une couleur.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,9 @@
 #include "print/device/UtilitairesImpression.h"
 
 namespace tvl {
+
+struct TDonneesBulletin;
+struct ContexteReleve;
 
 // Toute erreur d'impression.
 class EExceptionImpression : public rtl::Exception {
@@ -55,16 +58,18 @@ struct TCourrielHtml {
     std::string Sujet;
     std::vector<std::string> Corps;
 };
-// Faux (courriel inchangé) quand la transformation échoue.
-bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message);
-// De même avec les données du bulletin écrites par l'appelant sous la racine.
-using TDonneesCourriel = std::function<void(XmlElement racine, const TPeriodeImprimee&)>;
+// Le corps d'un courriel à partir de données écrites par l'appelant sous la racine ; faux (courriel
+// inchangé) quand les données ne s'écrivent pas ou que la transformation échoue.
+using TDonneesCourriel = std::function<bool(XmlElement racine, const TPeriodeImprimee&)>;
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
-bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message);
-// De même avec les données du relevé écrites par l'appelant sous la racine, et les lignes d'identité
-// que demande son modèle (numéro national, redoublant, régime).
+// Les lignes d'identité sont celles que demande le modèle du relevé (numéro national, redoublant, régime).
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees,
                             const std::array<bool, 3>& identite);
+// Le courriel de la carte préparée de l'élève courant : faux, rien d'envoyé, pour une carte sans
+// maquette ou sans service.
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, TDonneesBulletin& carte);
+// Le courriel du relevé calculé de l'élève courant.
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, ContexteReleve& releve);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
 

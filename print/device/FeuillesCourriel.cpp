@@ -39,6 +39,11 @@ namespace {
     "<xsl:call-template name=\"compte\"><xsl:with-param name=\"n\" select=\"NombreAbsences\"/>"              \
     "<xsl:with-param name=\"libelle\">Absences</xsl:with-param>"                                             \
     "<xsl:with-param name=\"aucun\">Aucune absence</xsl:with-param></xsl:call-template>\n"                   \
+    "<xsl:call-template name=\"compte\"><xsl:with-param name=\"n\" select=\"NombreAbsencesInjustifiees\"/>"  \
+    "<xsl:with-param name=\"libelle\">Absences non justifi\xE9" "es</xsl:with-param>"                           \
+    "<xsl:with-param name=\"aucun\">Aucune absence non justifi\xE9" "e</xsl:with-param></xsl:call-template>\n" \
+    "<xsl:if test=\"DureeCoursManques\"><div><xsl:value-of select=\"concat('Cours manqu\xE9" "s : ', "           \
+    "DureeCoursManques)\"/></div></xsl:if>\n"                                                                     \
     "<xsl:call-template name=\"compte\"><xsl:with-param name=\"n\" select=\"NombreRetards\"/>"               \
     "<xsl:with-param name=\"libelle\">Retards</xsl:with-param>"                                              \
     "<xsl:with-param name=\"aucun\">Aucun retard</xsl:with-param></xsl:call-template>\n"                     \
@@ -133,7 +138,7 @@ const char* const kBulletin = TVL_XSL_DEBUT
     "<xsl:if test=\"$P/AvecMoyenneEleve\"><th width=\"40\">Moy. El\xE8ve</th></xsl:if>"
     "<xsl:if test=\"$P/AvecMoyenneClasse\"><th width=\"40\">Moy. Classe</th></xsl:if>"
     "<xsl:if test=\"$P/AvecMoyenneInfSup\"><th width=\"40\">Moy. Inf.</th><th width=\"40\">Moy. Sup.</th></xsl:if>"
-    "<xsl:for-each select=\"$P/IntituleAppreciation\"><th width=\"200\"><xsl:value-of select=\".\"/></th></xsl:for-each>"
+    "<xsl:for-each select=\"$P/IntituleAppreciation\"><th width=\"200\"><xsl:value-of select=\"@L\"/></th></xsl:for-each>"
     "</tr>\n"
     "<xsl:apply-templates select=\"ListeServices/Service\" mode=\"ligne\">"
     "<xsl:sort select=\"OrdreRegroupement\" data-type=\"number\"/>"
@@ -151,6 +156,8 @@ const char* const kBulletin = TVL_XSL_DEBUT
     "<xsl:if test=\"ListeAttestations\"><tr><td><table class=\"boite\">"
     "<xsl:for-each select=\"ListeAttestations/Attestation\"><tr><td><b><xsl:value-of select=\"@L\"/> : </b>"
     "<xsl:value-of select=\"Intitule\"/></td></tr></xsl:for-each></table></td></tr></xsl:if>\n"
+    "<xsl:if test=\"Signataire\"><tr><td><table class=\"boite\"><tr><td style=\"text-align: right\"><b>"
+    "<xsl:value-of select=\"Signataire\"/></b></td></tr></table></td></tr></xsl:if>\n"
     "</table></body></html></xsl:template>\n"
     "</xsl:stylesheet>\n";
 
@@ -170,12 +177,14 @@ const char* const kReleve = TVL_XSL_DEBUT
     "<div style=\"font-size: 9px; text-align: center\"><xsl:if test=\"$avecDates\"><xsl:attribute name=\"style\">"
     "font-size: 9px; text-align: center; color: #340F57; background-color: #D6D6E8</xsl:attribute></xsl:if>"
     "<xsl:value-of select=\"Date\"/></div>"
-    "<xsl:variable name=\"coef\" select=\"Coefficient and string(Coefficient) != '1,00'\"/>"
-    "<xsl:variable name=\"bareme\" select=\"Bareme and string(Bareme) != '20,00'\"/>"
+    // les notes s'écrivent "01,00" comme "1,00" : comparées en nombres
+    "<xsl:variable name=\"coef\" select=\"Coefficient and number(translate(Coefficient, ',', '.')) != 1\"/>"
+    "<xsl:variable name=\"bareme\" select=\"Bareme and number(translate(Bareme, ',', '.')) != 20\"/>"
     "<div style=\"font-size: 8px; color: #AAAAAA; text-align: right\"><xsl:if test=\"$coef\"><xsl:value-of select=\"Coefficient\"/>"
     "</xsl:if><xsl:if test=\"$coef and $bareme\">-</xsl:if><xsl:if test=\"$bareme\">/<xsl:value-of "
     "select=\"substring-before(concat(Bareme, ','), ',')\"/></xsl:if></div>"
-    "<div style=\"font-size: 11px; font-weight: bold; text-align: right\"><xsl:value-of select=\"Note\"/></div></td>"
+    "<div style=\"font-size: 11px; font-weight: bold; text-align: right\"><xsl:value-of select=\"Note\"/></div>"
+    "<xsl:if test=\"Commentaire\"><div style=\"font-size: 8px; color: #340F57\"><xsl:value-of select=\"Commentaire\"/></div></xsl:if></td>"
     "</xsl:template>\n"
     "<xsl:template name=\"devoirs\"><xsl:apply-templates select=\"Devoir\"><xsl:sort select=\"@P\" data-type=\"number\"/>"
     "</xsl:apply-templates><xsl:call-template name=\"vides\"><xsl:with-param name=\"n\" select=\"$nbDevoirs - count(Devoir)\"/>"

@@ -10,7 +10,6 @@
 #include "objectdb/Traduction.h"
 #include "platform/xml/TransformationXslt.h"
 #include "print/NotesPourImpression.h"
-#include "print/WebPourImpression.h"
 #include "print/device/CourrielBulletin.h"
 #include "tables/EssaiTables.h"
 #include "tables/structure/TvlClasses.h"
@@ -29,7 +28,6 @@ struct Remise {
         ClassesCreerParDefaut();
     }
     ~Remise() {
-        WebImpression = {};
         NotesEcrans = {};
         NotesImpression = {};
         essai::RendreBase();
@@ -69,12 +67,12 @@ XmlElement Nomme(XmlElement e, const std::string& nom, const std::string& l) {
 }
 
 // Two groups of services, one service with two sub-services, a general line and the boxes.
-void DonneesBulletin(XmlElement r, const TPeriodeImprimee&) {
+bool DonneesBulletin(XmlElement r, const TPeriodeImprimee&) {
     XmlElement p = Fils(r, "ParametresAffichage");
     for (const char* s : {"AvecCoefficient", "AvecEvolution", "AvecMoyenneEleve", "AvecMoyenneClasse", "AvecMoyenneGenerale"})
         Fils(p, s);
     Fils(p, "IntitulePeriode", "T1");
-    Fils(p, "IntituleAppreciation", "Appréciations");
+    Nomme(p, "IntituleAppreciation", "Appréciations");
     XmlElement l = Fils(r, "ListeServices");
     auto service = [&](XmlElement parent, const char* matiere, const char* prof, int groupe, int ordre, const char* moy, int g) {
         XmlElement s = Fils(parent, "Service");
@@ -104,9 +102,11 @@ void DonneesBulletin(XmlElement r, const TPeriodeImprimee&) {
     XmlElement ap = Fils(Fils(r, "ListeAppreciations"), "Appreciation");
     ap.SetAttribute("L", "Ensemble satisfaisant");
     Fils(ap, "Intitule", "Conseil de classe");
+    Fils(r, "Signataire", "Le Principal");
+    return true;
 }
 
-void DonneesReleve(XmlElement r, const TPeriodeImprimee&) {
+bool DonneesReleve(XmlElement r, const TPeriodeImprimee&) {
     XmlElement p = Fils(r, "ParametresAffichage");
     Fils(p, "AvecMoyenneEleve");
     Fils(p, "AvecMoyenneClasse");
@@ -139,6 +139,7 @@ void DonneesReleve(XmlElement r, const TPeriodeImprimee&) {
     XmlElement a = Fils(r, "ListeAbsences");
     Fils(a, "NombreAbsences", "0");
     Fils(a, "NombreSanctions", "1");
+    return true;
 }
 
 // Compares with the snapshot under tests/data/print/; TVL_SNAPSHOTS=1 rewrites it.
@@ -162,8 +163,6 @@ TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
     Remise remise;
     EleveCourantDansClasse("DUPONT", "Marie", "3A", 1, 39083 /* 01/01/2007 */, "123456789AB", false, "");
     NotesEcrans.IdentiteBulletin = [] { return std::array<bool, 4>{true, true, false, false}; };
-    WebImpression.DonneesBulletin = DonneesBulletin;
-    WebImpression.DonneesReleve = DonneesReleve;
     NotesImpression.Periode = [] {
         TPeriodeImprimee p;
         p.Genre = 2;
@@ -174,7 +173,7 @@ TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
 
     TCourrielHtml c;
     c.Corps = {"ancien corps"};
-    ASSERT_TRUE(PreparerCourrielBulletin(c, "Bonjour,"));
+    ASSERT_TRUE(PreparerCourrielBulletin(c, "Bonjour,", DonneesBulletin));
     ASSERT_EQ(c.Corps.size(), 1u);
     const std::string& b = c.Corps[0];
     EXPECT_EQ(c.Sujet, "Bulletin du " + TraduireCle("TvlPrUtlTrimestre1") + " de Marie DUPONT - Ann\xE9" "e 2026-2027");
@@ -196,9 +195,12 @@ TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
     EXPECT_NE(b.find("N\xE9" "e le 01/01/2007"), std::string::npos);
     // The appraisal of the service with sub-services spans its three lines.
     EXPECT_NE(b.find("rowspan=\"3\">Bon trimestre"), std::string::npos);
+    // The appraisal column's title and the signatory are read from the data.
+    EXPECT_NE(b.find(">Appr\xE9" "ciations</th>"), std::string::npos) << b;
+    EXPECT_NE(b.find("Le Principal"), std::string::npos);
     ComparerInstantane(b, "courriel-bulletin.html");
 
-    ASSERT_TRUE(PreparerCourrielReleve(c, "Bonjour,"));
+    ASSERT_TRUE(PreparerCourrielReleve(c, "Bonjour,", DonneesReleve, {}));
     const std::string& r = c.Corps[0];
     EXPECT_EQ(c.Sujet.substr(0, 7), "Relev\xE9 ");
     EXPECT_NE(r.find("colspan=\"2\">Devoirs"), std::string::npos);

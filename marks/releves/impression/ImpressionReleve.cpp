@@ -63,7 +63,6 @@ bool LigneSupplementaire(const ContexteReleve& x) {
     return x.Maquette.AfficherAppreciations || (x.Maquette.AfficherDate && x.Maquette.AfficherCommentaire && Legende(x));
 }
 
-std::string Utf8ImpressionReleve(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
 
 TFicheImpNotesReleve* OuverteImpressionReleve = nullptr;
 
@@ -628,12 +627,7 @@ void TFicheImpNotesReleve::EnvoyerExemplaireParEMail(const DestinataireDocument&
                                : d.Genre == kGenreMaitreDeStage                                ? ImpParametresReleve.EnTeteEMailMDS
                                                                                                : std::string();
     TCourrielHtml mail;
-    const auto donnees = [this](XmlElement racine, const TPeriodeImprimee& periode) {
-        DonneesCourrielReleve(racine, periode, releve_);
-    };
-    const MaquetteReleve& m = releve_.Maquette;
-    const std::array<bool, 3> identite{m.AfficherNoNational != 0, m.AfficherRedoublant != 0, m.AfficherRegime != 0};
-    const bool pret = PreparerCourrielReleve(mail, entete, donnees, identite);
+    const bool pret = PreparerCourrielReleve(mail, entete, releve_);
     if (pret && CommunicationBulletins.Envoyer(d.Courriel.Texte(), d.Nom.Texte(), mail.Sujet, mail.Corps)) {
         ++BilanReleves.Courriels;
         return;
@@ -715,61 +709,6 @@ bool TFicheImpNotesReleve::QRVCLReport1Lire(uint32_t ligne) { return LireLigneIm
 } // namespace tvl
 
 namespace tvl {
-
-void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&, ContexteReleve& x) {
-    const MaquetteReleve& m = x.Maquette;
-    XmlElement p = racine.AddChild("ParametresAffichage");
-    if (m.AfficherAppreciationParSousService) p.AddChild("AvecAppreciationParSousService");
-    if (m.AfficherAppreciations) p.AddChild("AvecAppreciation");
-    XmlElement liste = racine.AddChild("ListeServices");
-    XmlElement service = liste;
-    bool aService = false;
-    for (int32_t rang = 0; rang < NombreLignesAfficheesReleve(x); ++rang) {
-        if (!AllerLigneReleve(x, rang)) break;
-        const LigneReleve& l = *LigneReleveCourante(x);
-        XmlElement s = (l.SousService && aService) ? service.AddChild("Service") : liste.AddChild("Service");
-        if (!l.SousService) {
-            service = s;
-            aService = true;
-        }
-        const std::string libelle = l.SousService ? LibelleSousMatiereLigne(x, rang)
-                                                  : LibelleMatiereLigneReleve(x, rang, ImpParametresReleve.LibelleLongMatiere);
-        s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionReleve(libelle));
-        const std::string prof = l.SousService ? NomProfesseurLigne(x, rang) : NomProfesseurGroupe(x);
-        if (!prof.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8ImpressionReleve(prof));
-        int32_t devoir = 0;
-        for (int32_t n = 1; n <= l.NbNotes; ++n) {
-            uint32_t periode = 0;
-            const std::string texte = TexteNote(x, n, &periode);
-            if (!AllerALaNote(x, n)) break;
-            const NoteReleve& nr = x.Notes[size_t(x.NoteCourante)];
-            if (!nr.EstDevoir) {
-                const char* nom = periode == kPeriodeMoyenneBasse   ? "MoyenneInf"
-                                  : periode == kPeriodeMoyenneHaute ? "MoyenneSup"
-                                  : n == 1                          ? "MoyenneEleve"
-                                                                    : "MoyennePeriode";
-                s.AddChild(nom).SetText(Utf8ImpressionReleve(texte));
-                continue;
-            }
-            XmlElement d = s.AddChild("Devoir");
-            d.SetAttribute("P", std::to_string(++devoir));
-            if (m.AfficherDate && nr.Date > 0) d.AddChild("Date").SetText(FormaterDateHeure("dd/mm/yy", nr.Date));
-            const std::string cb = TexteCoefficientBareme(x, n, m.AfficherCoefficients);
-            if (!cb.empty()) d.AddChild("Coefficient").SetText(Utf8ImpressionReleve(cb));
-            if (m.AfficherCommentaire) d.AddChild("Libelle").SetText(Utf8ImpressionReleve(LibelleNote(x, n)));
-            d.AddChild("Note").SetText(Utf8ImpressionReleve(texte));
-        }
-        if (m.AfficherAppreciations) {
-            std::string texte;
-            for (int32_t n = 0;; ++n) {
-                const std::string a = LigneAppreciation(x, n, rang);
-                if (a.empty()) break;
-                texte += (texte.empty() ? "" : " ") + a;
-            }
-            if (!texte.empty()) s.AddChild("Appreciation").SetAttribute("L", Utf8ImpressionReleve(texte));
-        }
-    }
-}
 
 void LancerReleveApresBulletin(uint8_t genre, bool parCourriel) {
     TTableStockage* td = TableDestinataires();

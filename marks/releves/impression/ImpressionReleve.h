@@ -185,10 +185,6 @@ private:
     uint32_t dernierDessine_ = 0;  // the last page drawn's: releve_ after the run, as that page left it
 };
 
-// The transcript's lines, marks and appraisals under the root of the mail's XML document; every
-// name and appraisal goes in as node text or attribute value, escaped by the document.
-void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee& periode, ContexteReleve& x);
-
 // The print command while the transcript screens are shown (requeteSeule: only whether there is a
 // printout); false otherwise. Answered from the screens (CommandeImpressionReleves.cpp): the printout
 // reads none.

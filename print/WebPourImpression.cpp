@@ -1,7 +1,0 @@
-#include "print/WebPourImpression.h"
-
-namespace tvl {
-
-WebPourImpression WebImpression;
-
-} // namespace tvl
