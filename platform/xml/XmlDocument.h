@@ -22,7 +22,8 @@ public:
     bool HasAttribute(const std::string& name) const;
     void SetText(const std::string& text);
     // The text as one or more CDATA sections: a "]]>" splits it between two sections, the characters
-    // ISO-8859-1 lacks go between sections as text (the saver writes them as character references),
+    // the document's encoding may lack (beyond ISO-8859-1 in that one, beyond ASCII in another that
+    // is not Unicode) go between sections as text (the saver writes them as character references),
     // and the characters XML 1.0 forbids are dropped, so that the saved document parses back to the
     // same text in any encoding.
     void AddCData(const std::string& text);
