@@ -190,6 +190,22 @@ std::string XmlPseudoAttribute(const std::string& data, const std::string& name)
     return {};
 }
 
+// The forms a declaration's version and encoding take to parse back: "1." and digits; a letter, then
+// letters, digits, ".", "_" or "-".
+bool XmlVersionNumber(const std::string& v) {
+    if (v.size() < 3 || v.compare(0, 2, "1.") != 0) return false;
+    for (size_t i = 2; i < v.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(v[i]))) return false;
+    return true;
+}
+
+bool XmlEncodingName(const std::string& e) {
+    if (e.empty() || !std::isalpha(static_cast<unsigned char>(e[0]))) return false;
+    for (const char c : e)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') return false;
+    return true;
+}
+
 void XmlReplaceField(const xmlChar*& field, const std::string& value) {
     if (field) xmlFree(const_cast<xmlChar*>(field));
     field = value.empty() ? nullptr : xmlStrdup(X(value));
@@ -202,7 +218,9 @@ bool XmlDocument::AddProcessingInstruction(const std::string& target, const std:
         const std::string version = XmlPseudoAttribute(data, "version");
         const std::string encoding = XmlPseudoAttribute(data, "encoding");
         // An encoding the saver does not know would make every save fail.
+        if (!version.empty() && !XmlVersionNumber(version)) return false;
         if (!encoding.empty()) {
+            if (!XmlEncodingName(encoding)) return false;
             // A handler over iconv is made for the asker, who closes it.
             xmlCharEncodingHandler* handler = xmlFindCharEncodingHandler(encoding.c_str());
             if (!handler) return false;

@@ -54,8 +54,8 @@ public:
     XmlElement NewRoot(const std::string& name);
     // A processing instruction before the document element; the target "xml" sets the declaration
     // instead (its version and encoding pseudo-attributes).
-    // False (nothing added) for a target that is not a name, data holding "?>", or an encoding
-    // unknown to the saver.
+    // False (nothing added) for a target that is not a name, data holding "?>", a version or an
+    // encoding name a parser would refuse, or an encoding unknown to the saver.
     bool AddProcessingInstruction(const std::string& target, const std::string& data);
     // The encoding the document was declared or loaded with; empty when none was (saved as UTF-8).
     std::string Encoding() const;

@@ -129,6 +129,10 @@ TEST(XmlSectionsEtInstructions, InstructionsAvantLaRacine) {
         {"", "x"},
         {"cible", "a ?> b"},   // would close the instruction
         {"xml", "version=\"1.0\" encoding=\"pas-un-codage\""},
+        // Known to the converter, but declarations that would not parse back.
+        {"xml", "version=\"1.0\" encoding=\"ISO_8859-1:1987\""},
+        {"xml", "version=\"2.0\""},
+        {"xml", "version=\"1.0 \""},
     };
     for (const auto& [cible, donnees] : refusees) EXPECT_FALSE(d.AddProcessingInstruction(cible, donnees)) << cible;
     EXPECT_EQ(d.Encoding(), "");
