@@ -72,6 +72,19 @@ bool XmlAllowedChar(long cp) {
            (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
+// The highest code point a CDATA section carries in the document's encoding: every one in UTF-8,
+// UTF-16 or UTF-32 (and without a declared encoding, saved as UTF-8), 0xFF in ISO-8859-1, ASCII in
+// any other, whose other characters then go between sections where the saver's references hold.
+long XmlSectionLimit(const xmlDoc* doc) {
+    if (!doc || !doc->encoding) return 0x10FFFF;
+    std::string e;
+    for (const xmlChar* c = doc->encoding; *c; ++c)
+        if (*c != '-' && *c != '_') e += static_cast<char>(std::tolower(*c));
+    if (e == "utf8" || e.rfind("utf16", 0) == 0 || e.rfind("utf32", 0) == 0 || e.rfind("ucs", 0) == 0) return 0x10FFFF;
+    if (e == "iso88591" || e == "latin1" || e == "l1") return 0xFF;
+    return 0x7F;
+}
+
 void XmlAppendCData(xmlNode* node, const std::string& s) {
     xmlAddChild(node, xmlNewCDataBlock(node->doc, X(s), static_cast<int>(s.size())));
 }
@@ -104,9 +117,10 @@ void XmlElement::AddCData(const std::string& text) {
         outside.clear();
         any = true;
     };
+    const long limit = XmlSectionLimit(node_->doc);
     for (size_t i = 0, len = 0; i < t.size(); i += len) {
         const long cp = XmlDecodeUtf8(t, i, len);
-        if (cp > 0xFF) {
+        if (cp > limit) {
             flushSection();
             outside.append(t, i, len);
             continue;
@@ -176,6 +190,22 @@ std::string XmlPseudoAttribute(const std::string& data, const std::string& name)
     return {};
 }
 
+// The forms a declaration's version and encoding take to parse back: "1." and digits; a letter, then
+// letters, digits, ".", "_" or "-".
+bool XmlVersionNumber(const std::string& v) {
+    if (v.size() < 3 || v.compare(0, 2, "1.") != 0) return false;
+    for (size_t i = 2; i < v.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(v[i]))) return false;
+    return true;
+}
+
+bool XmlEncodingName(const std::string& e) {
+    if (e.empty() || !std::isalpha(static_cast<unsigned char>(e[0]))) return false;
+    for (const char c : e)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') return false;
+    return true;
+}
+
 void XmlReplaceField(const xmlChar*& field, const std::string& value) {
     if (field) xmlFree(const_cast<xmlChar*>(field));
     field = value.empty() ? nullptr : xmlStrdup(X(value));
@@ -188,7 +218,14 @@ bool XmlDocument::AddProcessingInstruction(const std::string& target, const std:
         const std::string version = XmlPseudoAttribute(data, "version");
         const std::string encoding = XmlPseudoAttribute(data, "encoding");
         // An encoding the saver does not know would make every save fail.
-        if (!encoding.empty() && !xmlFindCharEncodingHandler(encoding.c_str())) return false;
+        if (!version.empty() && !XmlVersionNumber(version)) return false;
+        if (!encoding.empty()) {
+            if (!XmlEncodingName(encoding)) return false;
+            // A handler over iconv is made for the asker, who closes it.
+            xmlCharEncodingHandler* handler = xmlFindCharEncodingHandler(encoding.c_str());
+            if (!handler) return false;
+            xmlCharEncCloseFunc(handler);
+        }
         if (!version.empty()) XmlReplaceField(doc_->version, version);
         XmlReplaceField(doc_->encoding, encoding);
         return true;

@@ -22,7 +22,8 @@ public:
     bool HasAttribute(const std::string& name) const;
     void SetText(const std::string& text);
     // The text as one or more CDATA sections: a "]]>" splits it between two sections, the characters
-    // ISO-8859-1 lacks go between sections as text (the saver writes them as character references),
+    // the document's encoding may lack (beyond ISO-8859-1 in that one, beyond ASCII in another that
+    // is not Unicode) go between sections as text (the saver writes them as character references),
     // and the characters XML 1.0 forbids are dropped, so that the saved document parses back to the
     // same text in any encoding.
     void AddCData(const std::string& text);
@@ -53,8 +54,8 @@ public:
     XmlElement NewRoot(const std::string& name);
     // A processing instruction before the document element; the target "xml" sets the declaration
     // instead (its version and encoding pseudo-attributes).
-    // False (nothing added) for a target that is not a name, data holding "?>", or an encoding
-    // unknown to the saver.
+    // False (nothing added) for a target that is not a name, data holding "?>", a version or an
+    // encoding name a parser would refuse, or an encoding unknown to the saver.
     bool AddProcessingInstruction(const std::string& target, const std::string& data);
     // The encoding the document was declared or loaded with; empty when none was (saved as UTF-8).
     std::string Encoding() const;

@@ -55,6 +55,17 @@ std::string NomXmlDonnees(const std::string& nom, const char* parDefaut) {
 
 constexpr const char* kLibelleCourantXmlDonnees = "LibelleCourant";
 
+// Un texte qui déclare son codage (ou porte une marque d'ordre des octets) est un document enregistré,
+// lu dans ce codage ; sans, c'est un texte du programme, en Windows-1252, que l'analyseur prendrait
+// pour de l'UTF-8 et refuserait à la première lettre accentuée.
+bool CodageDeclareXmlDonnees(const std::string& texte) {
+    // Un texte du programme n'a pas d'octet nul : ces textes-là sont en UTF-16.
+    if (texte.rfind("\xEF\xBB\xBF", 0) == 0 || texte.find('\0') != std::string::npos) return true;
+    if (texte.rfind("<?xml", 0) != 0) return false;
+    const size_t fin = texte.find("?>");
+    return texte.substr(0, fin).find("encoding") != std::string::npos;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- documents et nœuds
@@ -62,7 +73,8 @@ constexpr const char* kLibelleCourantXmlDonnees = "LibelleCourant";
 std::unique_ptr<XmlDocument> TXmlDonnees::XmlCreerDocument(const std::string& texteXml, const std::string& nomFichier,
                                                             bool avecEntete) {
     auto document = std::make_unique<XmlDocument>();
-    if (!texteXml.empty()) document->LoadFromString(texteXml);
+    if (!texteXml.empty())
+        document->LoadFromString(CodageDeclareXmlDonnees(texteXml) ? texteXml : Utf8XmlDonnees(texteXml));
     else if (!nomFichier.empty()) document->LoadFromFile(win::NativePath(nomFichier));
     else if (avecEntete) document->AddProcessingInstruction("xml", "version=\"1.0\" encoding=\"iso-8859-1\"");
     return document;

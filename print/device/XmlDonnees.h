@@ -17,8 +17,9 @@ public:
     TXmlDonnees() = delete;
 
     // Un document neuf : rempli de texteXml quand il n'est pas vide, sinon chargé du fichier nomFichier
-    // quand il n'est pas vide, sinon, avecEntete, déclaré en version 1.0 et ISO-8859-1. Un texte ou un
-    // fichier illisible donne un document vide.
+    // quand il n'est pas vide, sinon, avecEntete, déclaré en version 1.0 et ISO-8859-1. Un texte qui ne
+    // déclare pas son codage est lu en Windows-1252. Un texte ou un fichier illisible donne un document
+    // vide.
     static std::unique_ptr<XmlDocument> XmlCreerDocument(const std::string& texteXml, const std::string& nomFichier,
                                                          bool avecEntete);
     // Crée l'élément et en fait l'élément du document, à la place d'une racine précédente (dont les

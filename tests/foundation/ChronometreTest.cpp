@@ -133,6 +133,8 @@ TEST_F(ChronometreEssai, ChronometreParDefautSurLHorlogeStable) {
     TChronometre vrai("vrai");
     vrai.Demarrer();
     vrai.Arreter();
+    // L'horloge compte depuis le démarrage du système : un compteur non lu resterait à 0.
+    EXPECT_GT(vrai.CompteurAuDemarrage(), 0);
     EXPECT_GE(vrai.CompteurALArret(), vrai.CompteurAuDemarrage());
 }
 

@@ -92,6 +92,28 @@ TEST(XmlDonneesNoeuds, CreationDuDocumentDUnTexteDUnFichierOuAvecEntete) {
     EXPECT_EQ(EnTexteXmlDonnees(*d), "<Deux><x/></Deux>");
 }
 
+// A text the program holds is in its code page; a saved document says its own encoding.
+TEST(XmlDonneesNoeuds, TexteSansCodageDeclareLuEnWindows1252) {
+    const std::u16string utf16 = u"\uFEFF<R L=\"\u00E9\"><V T=\"3\">c\u0153ur \u00E9t\u00E9</V></R>";
+    const std::tuple<std::string, std::string> cas[] = {
+        {std::string(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2), "\xC3\xA9"},
+        // text, "L" in UTF-8
+        {"<R L=\"\xE9l\xE8ve \x9C\x80\"><V T=\"3\"><![CDATA[c\x9C" "ur \xE9t\xE9]]></V></R>", "\xC3\xA9l\xC3\xA8ve \xC5\x93\xE2\x82\xAC"},
+        {"<?xml version=\"1.0\"?><R L=\"\xE9\"><V T=\"3\"><![CDATA[c\x9C" "ur \xE9t\xE9]]></V></R>", "\xC3\xA9"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R L=\"\xE9\"><V T=\"3\">c&#339;ur \xE9t\xE9</V></R>", "\xC3\xA9"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><R L=\"\xC3\xA9\"><V T=\"3\">c\xC5\x93ur \xC3\xA9t\xC3\xA9</V></R>", "\xC3\xA9"},
+        {"\xEF\xBB\xBF<R L=\"\xC3\xA9\"><V T=\"3\">c\xC5\x93ur \xC3\xA9t\xC3\xA9</V></R>", "\xC3\xA9"},
+    };
+    for (const auto& [texte, libelle] : cas) {
+        auto d = HttpDonneesEssai::XmlCreerDocument(texte, "", false);
+        ASSERT_TRUE(d->Root()) << texte;
+        EXPECT_EQ(d->Root().Attribute("L"), libelle) << texte;
+        std::string valeur;
+        EXPECT_EQ(HttpDonneesEssai::XmlLireTexteValeur(d->Root(), "V", 3, valeur), 0) << texte;
+        EXPECT_EQ(valeur, "c\x9C" "ur \xE9t\xE9") << texte;
+    }
+}
+
 TEST(XmlDonneesNoeuds, ChercheursEtLecteursDAttributs) {
     auto d = HttpDonneesEssai::XmlCreerDocument("<R><S N=\"3\" G=\"x1\"/><S/><S N=\"9\" T=\"10\"/><V T=\"300\"/></R>", "", false);
     const XmlElement r = d->Root();
