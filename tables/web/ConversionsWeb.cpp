@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -158,10 +159,11 @@ std::string NoteEnTexteHttp(TNote note) {
 
 std::string NoteCumulEnTexteHttp(TNoteCumul cumul) {
     // ".00": two decimals, and no digit before them for a value below one
+    // written whatever the process locale: the point is the only separator seen below
     const double x = NoteCumulEnReel(cumul);
     char texte[64];
-    std::snprintf(texte, sizeof texte, "%.2f", x);
-    std::string t = texte;
+    const auto [fin, erreur] = std::to_chars(texte, texte + sizeof texte, x, std::chars_format::fixed, 2);
+    std::string t = erreur == std::errc() ? std::string(texte, fin) : std::string();
     if (t.rfind("0.", 0) == 0) t.erase(0, 1);
     else if (t.rfind("-0.", 0) == 0) t.erase(1, 1);
     if (t == "-.00") t = ".00";

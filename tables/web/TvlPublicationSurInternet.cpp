@@ -107,10 +107,15 @@ void CoderOptionPublicationAncienne(const void* m, uint8_t* d) {
     r.Valeur.Ecrire(d + 40);
 }
 
+// The record size the table was last registered with, the one its decoder reads: taken at the
+// registration, since the version read changes with every file read or written after it (a
+// backup, a teacher's file) while the registration stays.
+uint32_t TailleDeclareePSI = kTailleOptionPublication;
+
 // The per-table file takes the layout registered for it: the older one while a base below 8.0 is
 // converted.
 void CoderOptionPublication(const void* m, uint8_t* d, const DescriptionTable& description) {
-    if (Unite_OptionsPublication && Unite_OptionsPublication->DispositionDeclaree().Taille == kTailleOptionPublicationAncienne)
+    if (TailleDeclareePSI == kTailleOptionPublicationAncienne)
         CoderOptionPublicationAncienne(m, d);
     else
         CoderOptionPublicationActuelle(m, d, description);
@@ -135,7 +140,7 @@ void DefinirIndexOptionsPublication(TTableStockage* t) {
 // layer is only putting records back over the tables it holds, or the file is of the older layout.
 bool ApresChargementFichierOptionsPublication() {
     if (ApresChargementSuspendu) return false;
-    if (Unite_OptionsPublication->DispositionDeclaree().Taille == kTailleOptionPublicationAncienne) return false;
+    if (TailleDeclareePSI == kTailleOptionPublicationAncienne) return false;
     if (CoquilleDonnees.EstSuperviseurConnecte()) OptionsPublicationDeclarerDefauts();
     return false;
 }
@@ -253,6 +258,9 @@ DescriptionTable DescriptionOptionsPublication() {
     d.DefinirIndex = DefinirIndexOptionsPublication;
     d.IndexCleFichier = 2;
     d.ApresChargementFichier = ApresChargementFichierOptionsPublication;
+    d.ApresDeclaration = [](int32_t) {
+        TailleDeclareePSI = Unite_OptionsPublication ? Unite_OptionsPublication->DispositionDeclaree().Taille : kTailleOptionPublication;
+    };
     d.FusionEnTransfert = false;
     return d;
 }
@@ -272,6 +280,7 @@ void InitialiserOptionsPublication() {
 void FinaliserOptionsPublication() {
     Unite_OptionsPublication.reset();
     VuesOptionsPublication.clear();
+    TailleDeclareePSI = kTailleOptionPublication;
 }
 
 void OptionsPublicationApresChargement() {

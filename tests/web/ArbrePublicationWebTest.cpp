@@ -125,6 +125,30 @@ TEST_F(ArbrePublicationWeb, OctetsDesDeuxDispositions) {
     EXPECT_EQ(base.Octets(), actuel);
 }
 
+// Registered in the older layout, the table keeps writing it when another file is read or written
+// meanwhile (a backup leaves the version read at the current one): what the decoder reads back
+// is what was written.
+TEST_F(ArbrePublicationWeb, DispositionDeclareeGardee) {
+    ASSERT_TRUE(OptionsPublicationCreer(0, "O_Notes", 0, false, 0, "true", kGenreBooleen));
+    const OptionPublication ecrit = OptionPublicationCourante();
+    ConversionEnCours = true;
+    VersionFichierLu = {7, 5, 0, 0};
+    ReseauLibererRegistre();
+    OptionsPublicationDeclarerTable();
+    VersionFichierLu = {9, 0, 1, 6}; // as a whole-base write leaves it
+    const std::vector<uint8_t> ancien =
+        essai::Disque(124).U32(0, ecrit.Ident).Chaine(4, "O_Notes").Octet(35, kGenreBooleen).U32(36, 0).Chaine(40, "true");
+    std::vector<uint8_t> disque(220, 0xEE);
+    ASSERT_TRUE(UniteOptionsPublication().ConvertirVersDisque(&ecrit, disque.data(), 0, 0));
+    EXPECT_EQ(std::vector<uint8_t>(disque.begin(), disque.begin() + 124), ancien);
+    OptionPublication relu;
+    OptionsPublicationInitialiserEnregistrement(relu);
+    ASSERT_TRUE(UniteOptionsPublication().ConvertirDepuisDisque(disque.data(), &relu, 3, 0));
+    EXPECT_EQ(relu.Nom.Texte(), "O_Notes");
+    EXPECT_EQ(relu.Valeur.Texte(), "true");
+    EXPECT_EQ(relu.Genre, kGenreBooleen);
+}
+
 // Length bytes above their field's capacity are cut to it: the record reads and walks.
 TEST_F(ArbrePublicationWeb, LongueursAbimeesCoupees) {
     std::vector<uint8_t> abime = essai::Disque(220).U32(0, 4).U32(4, 0).Chaine(8, "Onglets").Octet(44, kGenreNoeud).Octet(217, 1);

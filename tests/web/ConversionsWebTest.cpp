@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,27 @@ TEST(ConversionsValeursWeb, DatesNotesEtTableaux) {
     EXPECT_EQ(ChampsDeBitsEnTexte({1, 0, 7, 0}), "1010");
     EXPECT_EQ(ChampsDeBitsEnTexte({}), "");
     EXPECT_EQ(ReelEnTexte(2.5), "2,5");
+}
+
+// The program runs under the user's locale, whose decimal separator may be a comma: the web texts
+// of marks do not change with it.
+TEST(ConversionsValeursWeb, NotesSousUneLocaleAVirgule) {
+    const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
+    bool virgule = false;
+    for (const char* nom : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR", "de_DE.UTF-8", "de_DE.utf8"})
+        if (std::setlocale(LC_NUMERIC, nom)) {
+            virgule = true;
+            break;
+        }
+    if (!virgule) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    struct Cas {
+        TNoteCumul Cumul;
+        const char* Texte;
+    } const cas[] = {{0x0032, ",50"}, {0x0C32, "12,50"}, {0x1400, "20,00"}, {0x0000, ",00"}};
+    for (const Cas& c : cas) EXPECT_EQ(NoteCumulEnTexteHttp(c.Cumul), c.Texte) << std::hex << c.Cumul;
+    EXPECT_EQ(NoteEnTexteHttp(0x0C32), "12,50");
+    EXPECT_EQ(ReelEnTexte(2.5), "2,5");
+    std::setlocale(LC_NUMERIC, avant.c_str());
 }
 
 TEST(ConversionsValeursWeb, TexteDeValeurSelonLeGenre) {
