@@ -25,6 +25,7 @@ DescriptionTable DescriptionOptionsPublication() {
     d.Coder = CoderOptionPublication;
     d.NombreIndex = 5;
     d.IndexCleFichier = 2;
+    d.CreerParDefaut = OptionsPublicationDeclarerDefauts;
     d.FusionEnTransfert = false;
     return d;
 }
