@@ -252,6 +252,7 @@ bool TUniteTable::ConvertirVersDisque(const void* memoire, void* disque, uint32_
 }
 
 bool TUniteTable::ApresChargementFichiers(bool*) {
+    if (d_.ApresChargementFichier) return d_.ApresChargementFichier();
     if (d_.CreerParDefaut && CoquilleDonnees.EstSuperviseurConnecte()) d_.CreerParDefaut();
     return false;
 }

@@ -64,6 +64,9 @@ struct DescriptionTable {
     uint32_t IndexNom = 0;                                    // second search of a transfer, 0: none
     uint32_t IndexCleFichier = 0;                             // 0: the last index
     void (*CreerParDefaut)() = nullptr;
+    // Run once the table is loaded from its per-table file, in place of the supervisor's creation
+    // of the defaults.
+    bool (*ApresChargementFichier)() = nullptr;
     // Files older than this version have no such table: its defaults are created in place of a read.
     VersionFichier Apparition{0, 0, 0, 0};
     // True when the records of this load are to be consumed unread (a layout the table replaces by

@@ -27,6 +27,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 
 namespace tvl {
 
@@ -434,7 +435,11 @@ void TFicheAffichageAutorisationProf::SaisirNomProfil(int col, int row, TypeTouc
         AutorisationProfesseur r;
         AutorisationsProfInitialiserEnregistrement(r);
         reussi = CreerAutorisationProfesseur(texte, r.HorsLigne, r.ModeEnseignant, r.Web);
-        if (reussi) numero = StockageNumeroRecordCourant(T_AutorisationsProfesseurs());
+        if (reussi) {
+            numero = StockageNumeroRecordCourant(T_AutorisationsProfesseurs());
+            // le nouveau profil reçoit tout de suite ses drapeaux sous les onglets de l'espace professeurs
+            DeclarerNonPublieProfilCourant();
+        }
     } else {
         if (!StockageAllerAuRecord(T_AutorisationsProfesseurs(), numero)) return;
         if (AutorisationProfEstCreeeParDefaut()) {

@@ -26,6 +26,7 @@ constexpr PasseChargement kPassesWeb[] = {
      }},
     {MomentChargement::Verification, EtapeChargement::WebVerifier, [](const ContexteChargement&) {
          CategoriesMettreAJourApresChargement();
+         OptionsPublicationApresChargement();
          ChoixReponseMettreAJourApresChargement();
      }},
 };

@@ -45,9 +45,14 @@ int main() {
         in >> cmd;
         std::string reponse;
         if (cmd == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
+            // "ouvrir path name [sans]": with "sans", opened by a user other than the supervisor, so
+            // that no pass runs at loading
+            std::string chemin, nom, sans;
+            in >> chemin >> nom >> sans;
+            const auto superviseur = tvl::CoquilleDonnees.EstSuperviseurConnecte;
+            if (sans == "sans") tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return false; };
             reponse = essai::OuvrirStationTables(chemin, nom, "ADM") ? "ok" : "ko";
+            tvl::CoquilleDonnees.EstSuperviseurConnecte = superviseur;
         } else if (cmd == "passe") {
             tvl::OptionsPublicationDeclarerDefauts();
             reponse = "ok";

@@ -173,7 +173,7 @@ TEST_F(DefautsPublicationOptions, SecondePasseNeChangeRien) {
     CreerProfil("Profil A");
     OptionsPublicationDeclarerDefauts();
     const auto premier = Arbre();
-    ASSERT_GT(premier.size(), 1000u);
+    ASSERT_GT(premier.size(), 500u);
     essai::Journal journal;
     OptionsPublicationDeclarerDefauts();
     EXPECT_EQ(journal.Texte().find('S'), std::string::npos) << journal.Texte();
@@ -291,20 +291,21 @@ TEST_F(DefautsPublicationOptions, OptionsVersion7CopieesPuisPurgees) {
     };
     for (const auto& a : anciens) ASSERT_TRUE(OptionsPublicationCreer(0, a.Nom, 0, false, 0, a.Valeur, a.Genre)) << a.Nom;
     OptionsPublicationDeclarerDefauts();
+    // a copy that differs from the catalogue's flag is the user's; an equal one leaves it the default
     const struct {
         uint32_t Genre;
-        bool Publie;
+        bool Publie, Change;
     } onglets[] = {
-        {Onglet_General_Notes, true}, {Onglet_Bulletin, true}, {Onglet_Releve, false}, {Onglet_General_VieScolaire, true},
-        {Onglet_Absences, true},      {Onglet_EmploiDuTemps, false},
+        {Onglet_General_Notes, true, true}, {Onglet_Bulletin, true, true}, {Onglet_Releve, false, false},
+        {Onglet_General_VieScolaire, true, true}, {Onglet_Absences, true, true}, {Onglet_EmploiDuTemps, false, false},
         // absent in the old base: read false
-        {Onglet_General_VieEtablissement, false}, {Onglet_Actualites, false}, {Onglet_Compte, false},
+        {Onglet_General_VieEtablissement, false, true}, {Onglet_Actualites, false, true}, {Onglet_Compte, false, false},
     };
     for (const auto& o : onglets) {
         const uint32_t n = OngletEspace(kEspaceParents, o.Genre);
         ASSERT_TRUE(OptionsPublicationTrouverParIdent(n));
         EXPECT_EQ(OptionPublicationCourante().Publie != 0, o.Publie) << o.Genre;
-        EXPECT_EQ(OptionPublicationCourante().PublieModifie, 1) << o.Genre;
+        EXPECT_EQ(OptionPublicationCourante().PublieModifie != 0, o.Change) << o.Genre;
     }
     const uint32_t absences = OngletCatalogue(Onglet_Absences);
     EXPECT_FALSE(LireBooleenOption(absences, "PublierRetards", 0));

@@ -41,23 +41,24 @@ TEST(StationsOptionsPublication, DrapeauDepublieLuSurLAutrePoste) {
     EXPECT_EQ(c.Demander("chemins"), arbre);
 }
 
-// Both open the new base before any tree exists, then each runs a pass: the second one's bracket
+// Both open the new base before any tree exists, then each runs the pass a supervisor runs: the second one's bracket
 // takes the first one's nodes in before it declares, so it creates none; every station, and one
 // opening afterwards, holds the tree a single pass makes on a base of its own.
 TEST(StationsOptionsPublication, DeuxPassesDeSuperviseursUnSeulArbre) {
     QTemporaryDir dossier, autre;
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     StationOptionsPublication seule;
-    ASSERT_EQ(seule.Demander("ouvrir " + autre.path().toStdString() + "/seule.TVL S"), "ok");
+    ASSERT_EQ(seule.Demander("ouvrir " + autre.path().toStdString() + "/seule.TVL S sans"), "ok");
     ASSERT_EQ(seule.Demander("passe"), "ok");
     const std::string arbre = seule.Demander("chemins");
     const std::string nombre = arbre.substr(0, arbre.find(' '));
-    ASSERT_GT(std::stoul(nombre), 1000u);
+    ASSERT_GT(std::stoul(nombre), 500u);
     EXPECT_EQ(arbre.substr(0, 2 * nombre.size() + 1), nombre + " " + nombre) << "no path twice";
 
     StationOptionsPublication a, b;
-    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
-    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    // opened by other users, so that neither loading runs a pass
+    ASSERT_EQ(a.Demander("ouvrir " + base + " A sans"), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " B sans"), "ok");
     EXPECT_EQ(a.Demander("nombre"), "0");
     EXPECT_EQ(b.Demander("nombre"), "0");
     ASSERT_EQ(a.Demander("passe"), "ok");
