@@ -251,7 +251,9 @@ DescriptionTable DescriptionOptionsPublication() {
     d.NombreIndex = 5;
     d.DefinirIndex = DefinirIndexOptionsPublication;
     d.IndexCleFichier = 2;
+    // the pass declares the teachers' profiles too: it waits for the whole base
     d.CreerParDefaut = OptionsPublicationDeclarerDefauts;
+    d.DefautsApresLecture = true;
     d.ApresChargementFichier = ApresChargementFichierOptionsPublication;
     d.FusionEnTransfert = false;
     return d;
