@@ -321,7 +321,7 @@ bool OptionsPublicationModifierValeur(std::string_view valeur, bool parUtilisate
             r.ValeurModifiee = 1;
             return true;
         }
-        if (memeValeur && r.ValeurDefaut.Texte() == v.Texte() && !r.ValeurModifiee) return false;
+        if (memeValeur && r.ValeurDefaut.Texte() == v.Texte()) return false;
         r.Valeur = v;
         r.ValeurDefaut = v;
         r.ValeurModifiee = 0;
@@ -337,7 +337,7 @@ bool OptionsPublicationModifierRang(int32_t rang, bool parUtilisateur) {
             r.RangModifie = 1;
             return true;
         }
-        if (r.Rang == rang && r.RangDefaut == rang && !r.RangModifie) return false;
+        if (r.Rang == rang && r.RangDefaut == rang) return false;
         r.Rang = r.RangDefaut = rang;
         r.RangModifie = 0;
         return true;
@@ -355,7 +355,7 @@ bool OptionsPublicationModifierPublie(bool publie, bool parUtilisateur) {
             r.PublieModifie = 1;
             return true;
         }
-        if (r.Publie == p && r.PublieDefaut == p && !r.PublieModifie) return false;
+        if (r.Publie == p && r.PublieDefaut == p) return false;
         r.Publie = r.PublieDefaut = p;
         r.PublieModifie = 0;
         return true;

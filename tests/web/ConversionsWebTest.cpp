@@ -169,7 +169,7 @@ TEST(ConversionsValeursWeb, CouperChaine) {
         EXPECT_EQ(avant2, c.Avant);
         EXPECT_EQ(texte2, c.Reste);
     }
-    // every piece of a list, the splitter called until the text is empty
+    // every item of a list, the splitter called until the text is empty
     std::string liste = "lun|mar|mer", morceau;
     std::vector<std::string> morceaux;
     while (!liste.empty()) {
