@@ -14,14 +14,6 @@ struct ReponseInfoEleve {
     uint8_t Drapeau = 0;
 };
 
-// What the web publication lets the notebook publish: files, links, and the largest file (thousands
-// of bytes, 0 when the publication sets none).
-struct PublicationCahierWeb {
-    bool PublierDocuments = true;
-    bool PublierUrl = true;
-    int32_t TailleDocument = 0;
-};
-
 struct WebPourEcrans {
     // The kind of the current information item (1: a flat display of its answers).
     std::function<uint8_t()> GenreInfoCourante = [] { return uint8_t(0); };
@@ -33,16 +25,6 @@ struct WebPourEcrans {
         [](const std::function<bool(uint32_t)>&) {};
     // The pupil's answer to the current item (pupil by record number); False when he gave none.
     std::function<bool(uint32_t eleve, ReponseInfoEleve& reponse)> ReponseEleve = [](uint32_t, ReponseInfoEleve&) {
-        return false;
-    };
-    // The notebook's publication options; unset, nothing is suspended.
-    std::function<PublicationCahierWeb()> OptionsPublicationCahier = [] { return PublicationCahierWeb{}; };
-    // Whether an item is published in a web space (2 the parents', 3 the pupils'; item 34 the
-    // national-exam sheet): 1 published, 0 not, -1 while the publication is not there, and the screens
-    // then hide its boxes. Its change answers False when refused: the last item published under a
-    // tab stays published.
-    std::function<int(uint8_t espace, uint32_t item)> PublicationLireOption = [](uint8_t, uint32_t) { return -1; };
-    std::function<bool(bool etat, uint8_t espace, uint32_t item)> PublicationModifierOption = [](bool, uint8_t, uint32_t) {
         return false;
     };
 };

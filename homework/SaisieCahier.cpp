@@ -51,6 +51,8 @@
 #include "tables/utilisateurs/ModeAcces.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/GrilleAbsences.h"
+#include "tables/web/DefautsPublication.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 #include "tables/temps/PlacesHoraires.h"
 
 namespace tvl {
@@ -225,10 +227,32 @@ uint32_t CoursEnCoursDuProfesseurSC(uint32_t professeur) {
 
 EtatSaisieCahier& EtatCahier() { return etatCahierSC; }
 
+namespace {
+
+// The notebook tab's options of the web publication, read when the screen is made. Documents
+// already in the base stay shown while their publication is suspended, and the user is told so.
+OptionsPublicationCahier LireOptionsPublicationCahierSC() {
+    const uint32_t onglet = OngletCatalogue(Onglet_CahierDeTexte);
+    OptionsPublicationCahier o;
+    o.DocumentsPublies = LireBooleenOption(onglet, "PublierDocuments", 0);
+    o.UrlPubliees = LireBooleenOption(onglet, "PublierUrl", 0);
+    o.TailleMaxDocument = LireEntierOption(onglet, "TailleDocument", 0);
+    const bool documents = DocumentsJointsCompter() != 0;
+    if (documents && !(o.DocumentsPublies && o.UrlPubliees)) {
+        const char* cle = !o.DocumentsPublies && !o.UrlPubliees ? "EcnAffSaisieCahierPublierURLDocsSuspendus"
+                          : !o.DocumentsPublies                 ? "EcnAffSaisieCahierPublierDocumentsSuspendus"
+                                                                : "EcnAffSaisieCahierPublierUrlSuspendus";
+        AfficherMessage(true, TraduireCle(cle), "", gmInformation, mbOK);
+    }
+    o.DocumentsAffiches = o.DocumentsPublies || documents;
+    o.UrlAffichees = o.UrlPubliees || documents;
+    return o;
+}
+
+} // namespace
+
 struct TFicheAffSaisieCahier::Donnees {
-    // until the web publication's options exist, files and links may be published and shown, files
-    // up to 5000 thousand bytes
-    OptionsPublicationCahier Options{true, true, 5000, true, true};
+    OptionsPublicationCahier Options = LireOptionsPublicationCahierSC();
     std::unique_ptr<TListeTAFSaisieCahier> Travaux;
     // a change of the content or title typed and not yet stored
     bool TitreModifie = false, ContenuModifie = false;

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "basefile/CreationBase.h"
+#include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -748,6 +749,8 @@ void TFicheBasesGEP1::TransfererDBaseGEP2Tvl() {
     // a base built without absences still gets its default sequences and reasons
     if (echec.empty()) GepCreerDefautsAbsences();
     if (echec.empty()) GepDemiJourneesDesJoursOuvres();
+    // the defaults of every table follow what the files brought (the open days among them)
+    if (echec.empty()) CreerEnregistrementsParDefaut();
     if (!echec.empty()) {
         FermerBase();
         if (!fermee.empty()) OuvrirBase(fermee, false);
@@ -808,6 +811,7 @@ void TFicheBasesGEP1::ImporterDonneesDBaseGEP2Tvl() {
             for (const auto& [bit, texte] : kHistorique)
                 if (f & bit) AjouterInformationBase(1, texte, double(Maintenant()));
             if ((f & kGepAbsences) && !AbsencesGepLues().empty()) AdministrationEcrans.ParametresMettreAJourApresImport();
+            CreerEnregistrementsParDefaut();
             OublierCrochetBaseMarque();
         } else {
             RevenirAuCrochetBaseMarque();

@@ -304,7 +304,7 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
     if (EstVersionFichierAnterieure(a.Majeure, a.Mineure, a.Revision, a.Construction) &&
         !(FichierBaseDonnees.EstTableNonSelectionnee && FichierBaseDonnees.EstTableNonSelectionnee(d_.NumeroTable)) &&
         !(FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(d_.NumeroTable))) {
-        if (d_.CreerParDefaut) d_.CreerParDefaut();
+        if (d_.CreerParDefaut && !d_.DefautsApresLecture) d_.CreerParDefaut();
         return;
     }
     if (nombre == 0) return;

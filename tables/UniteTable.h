@@ -69,6 +69,9 @@ struct DescriptionTable {
     bool (*ApresChargementFichier)() = nullptr;
     // Files older than this version have no such table: its defaults are created in place of a read.
     VersionFichier Apparition{0, 0, 0, 0};
+    // True for a table whose defaults read other tables: a file older than the table leaves it
+    // empty, and its defaults come with every table's once the whole base is read.
+    bool DefautsApresLecture = false;
     // True when the records of this load are to be consumed unread (a layout the table replaces by
     // its defaults, for instance).
     bool (*LectureIgnoree)() = nullptr;

@@ -27,7 +27,6 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
-#include "controls/WebPourEcrans.h"
 #include "dialogs/ElevesPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/LongSet.h"
@@ -51,6 +50,8 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/web/DefautsPublication.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 
 namespace tvl {
 
@@ -96,8 +97,6 @@ const MesuresFB& MesuresEcranFB() {
     return kMesuresFB[size_t(ClasseLargeurFB() - 1)];
 }
 constexpr vcl::TColor kGrisFB = 0xE2E2E2, kRoseFB = 0xF0E1FF, kRougeFB = 0x0000FF;
-constexpr uint32_t kItemPublicationFicheBrevet = 34;
-constexpr uint8_t kEspaceParentsFB = 2, kEspaceElevesFB = 3;
 // the A2, B2I and opinion boxes' values
 constexpr int kValeursB2IFB = 4, kValeursA2FB = 3, kValeursAvisFB = 2;
 
@@ -492,8 +491,8 @@ TFicheAffichageFicheBrevet2008::TFicheAffichageFicheBrevet2008(QWidget* owner) :
     LabelPublication = vcl::Child<vcl::TLabel>(PanelPublication, "LabelPublication").Bounds(0, 4, 170, 16).Caption(CleFB("EcnAffFicheBrevetPublierLaFicheBrevet"));
     CBEspaceParents = vcl::Child<vcl::TCheckBox>(PanelPublication, "CBEspaceParents").Bounds(175, 2, 130, 20).Tag(1).Caption(CleFB("EcnAffFicheBrevetEspaceParents"));
     CBEspaceEleves = vcl::Child<vcl::TCheckBox>(PanelPublication, "CBEspaceEleves").Bounds(310, 2, 130, 20).Tag(2).Caption(CleFB("EcnAffFicheBrevetEspaceEleves"));
-    QObject::connect(CBEspaceParents, &QCheckBox::clicked, this, [this] { PublicationClick(CBEspaceParents, kEspaceParentsFB); });
-    QObject::connect(CBEspaceEleves, &QCheckBox::clicked, this, [this] { PublicationClick(CBEspaceEleves, kEspaceElevesFB); });
+    QObject::connect(CBEspaceParents, &QCheckBox::clicked, this, [this] { PublicationClick(CBEspaceParents, kEspaceParents); });
+    QObject::connect(CBEspaceEleves, &QCheckBox::clicked, this, [this] { PublicationClick(CBEspaceEleves, kEspaceEleves); });
     LabelMessageBrevet = vcl::Child<vcl::TLabel>(PanelFenetreFicheBrevet, "LabelMessageBrevet").Caption(CleFB("EcnAffFicheBrevetAucunServiceDeCetteMetaMatiere"));
     LabelMessageBrevet->Font().SetColor(kRougeFB);
     AddictRichEditCorrecteur = vcl::Child<QTextEdit>(PanelFenetreFicheBrevet, "AddictRichEditCorrecteur");
@@ -683,11 +682,9 @@ void TFicheAffichageFicheBrevet2008::AfficherParametres() {
     const uint8_t genre = AdministrationEcrans.GenreArrondiBrevet();
     RBDemiPointSuperieur->setChecked(genre != 2);
     RBPointSuperieur->setChecked(genre == 2);
-    const int parents = WebEcrans.PublicationLireOption(kEspaceParentsFB, kItemPublicationFicheBrevet);
-    const int eleves = WebEcrans.PublicationLireOption(kEspaceElevesFB, kItemPublicationFicheBrevet);
-    PanelPublication->setVisible(AdministrationEcrans.EstAdministrateurEnModification() && parents >= 0 && eleves >= 0);
-    CBEspaceParents->setChecked(parents == 1);
-    CBEspaceEleves->setChecked(eleves == 1);
+    PanelPublication->setVisible(AdministrationEcrans.EstAdministrateurEnModification());
+    CBEspaceParents->setChecked(OngletEspacePublie(kEspaceParents, Onglet_FicheBrevet));
+    CBEspaceEleves->setChecked(OngletEspacePublie(kEspaceEleves, Onglet_FicheBrevet));
     Remplissage = remplissage;
 }
 
@@ -846,7 +843,7 @@ void TFicheAffichageFicheBrevet2008::ArrondiClick(uint8_t genre) {
 
 void TFicheAffichageFicheBrevet2008::PublicationClick(vcl::TCheckBox* caseEspace, uint8_t espace) {
     if (Remplissage) return;
-    if (!WebEcrans.PublicationModifierOption(caseEspace->isChecked(), espace, kItemPublicationFicheBrevet)) {
+    if (!PublierOngletEspace(caseEspace->isChecked(), espace, Onglet_FicheBrevet)) {
         Remplissage = true;
         caseEspace->setChecked(true);
         Remplissage = false;

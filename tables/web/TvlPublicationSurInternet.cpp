@@ -17,7 +17,6 @@
 #include "tables/EtatBase.h"
 #include "tables/FichierBasePourTables.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
-#include "tables/web/DefautsPublication.h"
 
 namespace tvl {
 
@@ -257,6 +256,9 @@ DescriptionTable DescriptionOptionsPublication() {
     d.NombreIndex = 5;
     d.DefinirIndex = DefinirIndexOptionsPublication;
     d.IndexCleFichier = 2;
+    // the pass declares the teachers' profiles too: it waits for the whole base
+    d.CreerParDefaut = OptionsPublicationDeclarerDefauts;
+    d.DefautsApresLecture = true;
     d.ApresChargementFichier = ApresChargementFichierOptionsPublication;
     d.ApresDeclaration = [](int32_t) {
         TailleDeclareePSI = Unite_OptionsPublication ? Unite_OptionsPublication->DispositionDeclaree().Taille : kTailleOptionPublication;

@@ -74,6 +74,12 @@ bool OptionsPublicationModifierRang(int32_t rang, bool parUtilisateur);
 bool OptionsPublicationModifierPublie(bool publie, bool parUtilisateur);
 void OptionsPublicationSupprimer();
 
+// The declaration pass of the default options (its catalogue: tables/web/DefautsPublication.cpp),
+// in one update bracket under its command: what is missing is created, what no user changed takes
+// the catalogue's value, the options of a version 7 base are copied into the tree, and every node
+// the pass did not meet is deleted. The table's creation of its defaults.
+void OptionsPublicationDeclarerDefauts();
+
 // The seen marks of a declaration pass: cleared when a pass begins, set by every declaration that
 // meets or creates a node; the purge deletes every node left unmarked.
 void OptionsPublicationCommencerVues();

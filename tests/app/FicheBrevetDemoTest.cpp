@@ -26,6 +26,7 @@
 #include "Boucle.h"
 #include "FicheEleveDemoEssai.h"
 #include "OngletResultatsEssai.h"
+#include "PagesEnvoisEssai.h"
 #include "ScenarioEssai.h"
 #include "app/FicheMenus.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -33,7 +34,6 @@
 #include "controls/OngletsVeto.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
-#include "controls/WebPourEcrans.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/PanelEleves.h"
 #include "foundation/DateHeure.h"
@@ -66,6 +66,8 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/temps/CalendrierAnnee.h"
+#include "tables/web/DefautsPublication.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -371,38 +373,47 @@ TEST_F(FicheBrevetDemo, LaDisciplineOuvreSesMatieres) {
     EXPECT_EQ(F()->ListeBrevet1->RowCount(), 1 + 2);
 }
 
-// The publication of the sheet: the parents' space keeps its last published item, so unticking it
-// is refused, the box ticked again and the message shown; the pupils' space takes the change.
+// The publication of the sheet acts on the base's publication tree: ticked for the pupils, the
+// sheet is published in their space with its parent tab; the parents' space, left with the sheet as
+// its only published tab, keeps it: unticking is refused, the box ticked again and the message
+// shown. What the boxes set is read back from the saved and reopened base.
 TEST_F(FicheBrevetDemo, PublicationRefuseeRecocheLaCase) {
-    ::essai::GardeCrochet<WebPourEcrans> web{WebEcrans};
-    int parents = 1, elevesPublies = 1;
-    WebEcrans.PublicationLireOption = [&](uint8_t espace, uint32_t item) {
-        return item == 34 ? (espace == 2 ? parents : elevesPublies) : -1;
-    };
-    WebEcrans.PublicationModifierOption = [&](bool etat, uint8_t espace, uint32_t item) {
-        if (item != 34 || (espace == 2 && !etat))
-            return false;
-        (espace == 2 ? parents : elevesPublies) = etat ? 1 : 0;
-        return true;
-    };
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_NO_FATAL_FAILURE(OuvrirFiche());
     ASSERT_TRUE(F()->PanelPublication->isVisible());
-    ASSERT_TRUE(F()->CBEspaceParents->isChecked());
+    ASSERT_NE(OngletEspace(kEspaceEleves, Onglet_FicheBrevet), 0u) << "the demonstration base holds the tree";
+    EXPECT_FALSE(F()->CBEspaceParents->isChecked()) << "unpublished by default";
+    EXPECT_FALSE(F()->CBEspaceEleves->isChecked());
+    const auto cocher = [](QWidget* caseEspace) {
+        QTest::mouseClick(caseEspace, Qt::LeftButton, {}, QPoint(7, caseEspace->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    };
+    cocher(F()->CBEspaceEleves);
+    EXPECT_TRUE(F()->CBEspaceEleves->isChecked());
+    EXPECT_TRUE(OngletEspacePublie(kEspaceEleves, Onglet_FicheBrevet));
+    const uint32_t barreEleves = OngletEspace(kEspaceEleves, 0);
+    EXPECT_TRUE(OptionsPublicationLirePublie(barreEleves, "Onglet", Onglet_General_Notes)) << "its parent tab too";
+    cocher(F()->CBEspaceParents);
+    ASSERT_TRUE(OngletEspacePublie(kEspaceParents, Onglet_FicheBrevet));
+    // the settings of the parents' space unpublish its school-life tab: the sheet is left alone
+    ASSERT_TRUE(PublierOngletEspace(false, kEspaceParents, Onglet_General_VieEtablissement));
+    ASSERT_EQ(NombreOngletsPublies(OngletEspace(kEspaceParents, 0)), 2u) << "the sheet and its parent tab";
     messages.clear();
-    QTest::mouseClick(F()->CBEspaceParents, Qt::LeftButton, {},
-                      QPoint(7, F()->CBEspaceParents->height() / 2));
-    essai_coquille::TournerJusquAOisivete();
+    cocher(F()->CBEspaceParents);
     EXPECT_TRUE(F()->CBEspaceParents->isChecked()) << "ticked again";
-    EXPECT_EQ(parents, 1);
+    EXPECT_TRUE(OngletEspacePublie(kEspaceParents, Onglet_FicheBrevet));
     EXPECT_EQ(messages,
               (std::vector<std::string>{TraduireCle("EcnAffFicheBrevetModificationImpossibleMessage")}));
     ::test::SauverImage(F()->PanelAffichageFicheBrevet, "fiche-brevet-publication-refusee-administrateur");
-    QTest::mouseClick(F()->CBEspaceEleves, Qt::LeftButton, {}, QPoint(7, F()->CBEspaceEleves->height() / 2));
-    essai_coquille::TournerJusquAOisivete();
+    cocher(F()->CBEspaceEleves);
     EXPECT_FALSE(F()->CBEspaceEleves->isChecked());
-    EXPECT_EQ(elevesPublies, 0);
+    EXPECT_FALSE(OngletEspacePublie(kEspaceEleves, Onglet_FicheBrevet));
     EXPECT_EQ(messages.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(EnregistrerEtRouvrir(*this));
+    EXPECT_TRUE(OngletEspacePublie(kEspaceParents, Onglet_FicheBrevet));
+    EXPECT_FALSE(OngletEspacePublie(kEspaceParents, Onglet_General_VieEtablissement));
+    EXPECT_FALSE(OngletEspacePublie(kEspaceEleves, Onglet_FicheBrevet));
+    EXPECT_TRUE(OngletEspacePublie(kEspaceEleves, Onglet_Releve)) << "the pupils' other tabs as they were";
 }
 
 // A narrower window gives the lists a smaller font and narrower columns, and a long appraisal is

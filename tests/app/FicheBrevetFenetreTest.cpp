@@ -225,7 +225,7 @@ TEST_F(FicheBrevetFenetre, LeSuperviseurRemplitLaFicheEtLaRetrouve) {
     EXPECT_TRUE(F()->ListeBrevet2->isVisible()) << "history for information";
     EXPECT_EQ(F()->PanelNoteGlobale->Caption(), "0/60");
     EXPECT_TRUE(F()->GroupBoxParametresBrevet->isVisible());
-    EXPECT_FALSE(F()->PanelPublication->isVisible()) << "no web publication";
+    EXPECT_TRUE(F()->PanelPublication->isVisible()) << "the boxes of the web publication";
     test::SauverImage(F()->PanelAffichageFicheBrevet, "fiche-brevet-superviseur");
 
     // the appraisal of French: its cell double-clicked; the appraisal assistant, on for him, told

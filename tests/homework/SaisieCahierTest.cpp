@@ -43,6 +43,8 @@
 #include "tables/emploidutemps/TvlTravailAFaire.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/temps/PlacesHoraires.h"
+#include "tables/web/DefautsPublication.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 
 namespace tvl {
 namespace {
@@ -89,6 +91,8 @@ protected:
         ASSERT_TRUE(CreerCahierDeTexte("ailleurs", e.lundi5, essai::Semaines({1})));
         SelectionRessources[kVueRessourceProfesseurs].Remplacer(e.dupont);
         SelectionRessources[kVueRessourceClasses].Remplacer(e.sixieme);
+        // the publication options a new base gets
+        OptionsPublicationDeclarerDefauts();
         fenetre.resize(1280, 760);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 1280, 760);
@@ -290,7 +294,8 @@ TEST_F(SaisieCahierEcran, PieceJointeSansRienAttacherNeLaissePasDEntree) {
     bool ouvert = false;
     {
         test::Repondeur<TFicheSelectionDocumentJoint> r([&](TFicheSelectionDocumentJoint* d) {
-            ouvert = d->Entree != 0 && d->Nature == kSelectionDocumentsFichiers;
+            // files up to the web publication's default size, 1 Mo
+            ouvert = d->Entree != 0 && d->Nature == kSelectionDocumentsFichiers && d->TailleMaximum == 1000;
             QTest::mouseClick(d->BtnValider, Qt::LeftButton);
         });
         QTest::mouseClick(F()->BtnPieceJointe, Qt::LeftButton);
@@ -300,6 +305,64 @@ TEST_F(SaisieCahierEcran, PieceJointeSansRienAttacherNeLaissePasDEntree) {
     EXPECT_EQ(F()->CahierAffiche(), 0u);
     EnregistrerEtRelire();
     EXPECT_FALSE(Lire(e.jeudi).Existe);
+}
+
+// The notebook's tab of the web publication, read when the screen opens: files and links follow its
+// two switches, a suspended publication is said when the base already holds documents (which stay
+// shown), and the file dialog takes its size limit.
+TEST_F(SaisieCahierEcran, PublicationDuCahierSuitLOngletDuWeb) {
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+    const uint32_t cahier = OngletCatalogue(Onglet_CahierDeTexte);
+    ASSERT_NE(cahier, 0u);
+    ASSERT_TRUE(EcrireEntierOption(5000, cahier, "TailleDocument", 0));
+    const struct {
+        bool Documents, Liens, DansLaBase;
+        const char* Message; // nullptr: none
+    } cas[] = {
+        {true, true, false, nullptr},
+        {false, false, false, nullptr},
+        {true, true, true, nullptr},
+        {false, true, true, "EcnAffSaisieCahierPublierDocumentsSuspendus"},
+        {true, false, true, "EcnAffSaisieCahierPublierUrlSuspendus"},
+        {false, false, true, "EcnAffSaisieCahierPublierURLDocsSuspendus"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Documents) + std::to_string(c.Liens) + std::to_string(c.DansLaBase));
+        EcrireBooleenOption(c.Documents, cahier, "PublierDocuments", 0);
+        EcrireBooleenOption(c.Liens, cahier, "PublierUrl", 0);
+        ASSERT_EQ(LireBooleenOption(cahier, "PublierDocuments", 0), c.Documents);
+        if (c.DansLaBase && DocumentsJointsCompter() == 0) {
+            DocumentJoint lien{};
+            lien.Nature = kNatureDocumentLien;
+            lien.Professeur = e.dupont;
+            lien.Libelle.Affecter("Site des maths");
+            lien.Adresse.Affecter("https://exemple.fr/maths");
+            ASSERT_TRUE(AjouterDocumentJoint(lien, 0, Entree(e.mardi, "Source"), false, Q::Jour(29)));
+        }
+        messages.clear();
+        ASSERT_TRUE(Ouvrir(false));
+        EXPECT_EQ(messages, c.Message ? std::vector<std::string>{Utf8SaisieCahier(TraduireCle(c.Message))} : std::vector<std::string>{});
+        TaperDate("29/09/2026");
+        CliquerPlace(12);
+        ASSERT_EQ(EtatCahier().CoursSelectionneCahier, e.jeudi);
+        EXPECT_EQ(F()->PanelPieceJointe->isVisible(), c.Documents || c.DansLaBase);
+        EXPECT_EQ(F()->PanelSiteInternet->isVisible(), c.Liens || c.DansLaBase);
+        EXPECT_EQ(F()->BtnPieceJointe->isEnabled(), c.Documents);
+        EXPECT_EQ(F()->BtnSiteInternet->isEnabled(), c.Liens);
+        if (c.Documents && c.DansLaBase) {
+            int32_t taille = 0;
+            test::Repondeur<TFicheSelectionDocumentJoint> r([&](TFicheSelectionDocumentJoint* d) {
+                taille = d->TailleMaximum;
+                QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+            });
+            QTest::mouseClick(F()->BtnPieceJointe, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(taille, 5000) << "the size the web tab gives";
+        }
+        if (c.Message && !c.Documents && !c.Liens) Image("saisie-cahier-publication-suspendue-superviseur");
+        RetirerSaisieCahier();
+        QApplication::processEvents();
+    }
 }
 
 // Week 7's Friday is a public holiday: its empty cells are hatched black and white, while

@@ -28,7 +28,7 @@ namespace {
 
 using essai::Disque;
 
-std::vector<uint8_t> Joindre(std::initializer_list<std::vector<uint8_t>> parts) {
+std::vector<uint8_t> JoindreReferentielsOctets(std::initializer_list<std::vector<uint8_t>> parts) {
     std::vector<uint8_t> o;
     for (const auto& p : parts) o.insert(o.end(), p.begin(), p.end());
     return o;
@@ -85,7 +85,7 @@ std::vector<Cas> TousLesCas() {
         // Before 9.0 the boarding byte means nothing; two records of one label give one regime with
         // the first one's ident and the second one's kind.
         {"RegimesAvant9", ".RGM", {8, 0, 2, 0},
-         Joindre({Disque(44).U32(0, 5).Chaine(4, "Externe").Octet(40, 0).Octet(41, 7),
+         JoindreReferentielsOctets({Disque(44).U32(0, 5).Chaine(4, "Externe").Octet(40, 0).Octet(41, 7),
                   Disque(44).U32(0, 6).Chaine(4, "EXTERNE").Octet(40, 1).Octet(41, 7)}),
          2, Disque(44).U32(0, 5).Chaine(4, "EXTERNE").Octet(40, 1),
          [] {
@@ -113,10 +113,10 @@ std::vector<Cas> TousLesCas() {
              EXPECT_EQ(SMSTypeCourant().Destinataire, 3);
          }},
         {"SMSTypeVersion6", ".STY", {6, 0, 7, 0},
-         Joindre({Disque(188).U32(0, 1).Chaine(4, "A").Chaine(25, "a").Octet(186, 2).Octet(187, 0x55),
+         JoindreReferentielsOctets({Disque(188).U32(0, 1).Chaine(4, "A").Chaine(25, "a").Octet(186, 2).Octet(187, 0x55),
                   Disque(188).U32(0, 2).Chaine(4, "B").Chaine(25, "b").Octet(186, 0).Octet(187, 0x55)}),
          2,
-         Joindre({Disque(188).U32(0, 1).Chaine(4, "A").Chaine(25, "a").Octet(186, 2).Octet(187, 1),
+         JoindreReferentielsOctets({Disque(188).U32(0, 1).Chaine(4, "A").Chaine(25, "a").Octet(186, 2).Octet(187, 1),
                   Disque(188).U32(0, 2).Chaine(4, "B").Chaine(25, "b").Octet(186, 1).Octet(187, 0)}),
          nullptr},
         {"SMSTypeAvant605", ".STY", {6, 0, 4, 9}, Disque(188).U32(0, 1).Chaine(4, "A").Octet(186, 3).Octet(187, 1), 1,
@@ -173,9 +173,9 @@ TEST(OctetsLieux, ReferencesEtAncienneDisposition) {
     ASSERT_TRUE(CreerDepartement("2B", "Haute-Corse")); // ident 2
     ASSERT_TRUE(CreerPays("100", "France", "Fran\xE7" "aise"));
     for (const auto& [version, lu] : std::vector<std::pair<VersionFichier, std::vector<uint8_t>>>{
-             {{9, 0, 1, 6}, Joindre({Disque(44).U32(0, 20).U32(4, 2).U32(8, 1).Chaine(12, "Bastia"),
+             {{9, 0, 1, 6}, JoindreReferentielsOctets({Disque(44).U32(0, 20).U32(4, 2).U32(8, 1).Chaine(12, "Bastia"),
                                      Disque(44).U32(0, 21).U32(4, 77).U32(8, 0).Chaine(12, k30)})},
-             {{2, 9, 0, 0}, Joindre({Disque(36).U32(0, 20).U32(4, 2).U32(8, 1).Chaine(12, "Bastia"),
+             {{2, 9, 0, 0}, JoindreReferentielsOctets({Disque(36).U32(0, 20).U32(4, 2).U32(8, 1).Chaine(12, "Bastia"),
                                      Disque(36).U32(0, 21).U32(4, 77).U32(8, 0).Octet(12, 200).Octets(13, std::vector<uint8_t>(23, 'x'))})}}) {
         LieuxDefinirTable();
         VersionFichierLu = version;
@@ -194,7 +194,7 @@ TEST(OctetsLieux, ReferencesEtAncienneDisposition) {
         EXPECT_EQ(texte, version.Majeure == 9 ? k30 : std::string(23, 'x'));
         FluxBaseMemoire sortie;
         LieuxEnregistrer(sortie, nullptr);
-        EXPECT_EQ(sortie.Octets(), Joindre({Disque(44).U32(0, 20).U32(4, 2).U32(8, 1).Chaine(12, "Bastia"),
+        EXPECT_EQ(sortie.Octets(), JoindreReferentielsOctets({Disque(44).U32(0, 20).U32(4, 2).U32(8, 1).Chaine(12, "Bastia"),
                                              Disque(44).U32(0, 21).Chaine(12, texte)}));
     }
     essai::RendreBase();
