@@ -302,6 +302,9 @@ struct EcrivainBulletinCarte {
             AjouterTexteValeurCarte(g, "MoyenneAnnuelle", kGenreNoteCarte, LireMoyenneGeneraleAnnuelle(d));
         for (size_t r = 0; r < rappels.size(); ++r)
             AjouterTexteValeurCarte(g, "MoyennePeriode", kGenreNoteCarte, LireRappelMoyenneGenerale(d, int(r + 1)));
+        // le papier porte le total des points sous la colonne des points : le courriel aussi
+        if (Col(kColBulletinPoints) && !LireTotalPoints(d).empty())
+            AjouterTexteValeurCarte(g, "NombrePointsEleve", kGenreNoteCumulCarte, LireTotalPoints(d));
         AjouterTexteValeurCarte(g, "MoyenneEleve", kGenreNoteCarte, LireMoyenneGeneraleEleve(d));
         if (Col(kColBulletinClasse)) AjouterTexteValeurCarte(g, "MoyenneClasse", kGenreNoteCarte, LireMoyenneGeneraleClasse(d));
     }

@@ -117,7 +117,7 @@ const char* const kBulletin = TVL_XSL_DEBUT
     "<xsl:variable name=\"g\" select=\".\"/><xsl:for-each select=\"$P/IntitulePeriode\"><td style=\"{$s}\">"
     "<xsl:variable name=\"i\" select=\"position()\"/><xsl:if test=\"$i &lt;= 2\"><xsl:value-of select=\"$g/MoyennePeriode[$i]\"/>"
     "</xsl:if></td></xsl:for-each>"
-    "<xsl:if test=\"$P/AvecNombrePointsEleve\"><td style=\"{$s}\"></td></xsl:if>"
+    "<xsl:if test=\"$P/AvecNombrePointsEleve\"><td style=\"{$s}\"><xsl:value-of select=\"NombrePointsEleve\"/></td></xsl:if>"
     "<xsl:if test=\"$P/AvecMoyenneEleve\"><td style=\"{$s}\"><xsl:value-of select=\"MoyenneEleve\"/></td></xsl:if>"
     "<xsl:if test=\"$P/AvecMoyenneClasse\"><td style=\"{$s}\"><xsl:value-of select=\"MoyenneClasse\"/></td></xsl:if>"
     "<td colspan=\"20\"></td></tr></xsl:template>\n"

@@ -310,6 +310,22 @@ TEST_F(DonneesXmlBulletinEcole, AbsencesNonJustifieesSeulementAvecLesAbsences) {
     }
 }
 
+// The points: each service's, and under the general line the card's total, as the paper card
+// prints it, laid out by the mail's stylesheet in the points column.
+TEST_F(DonneesXmlBulletinEcole, TotalDesPointsSousLaLigneGenerale) {
+    ASSERT_NO_FATAL_FAILURE(Modele([](Bulletin& b) { b.PointsObtenus = 1; }));
+    XmlElement r = Ecrire(kPeriodeT1);
+    const std::string total = LireTotalPoints(carte);
+    ASSERT_FALSE(total.empty());
+    EXPECT_TRUE(PremierXmlCarte(ServiceXmlCarte(PremierXmlCarte(r, "ListeServices"), "Francais"), "NombrePointsEleve"));
+    const XmlElement points = PremierXmlCarte(PremierXmlCarte(r, "General"), "NombrePointsEleve");
+    ASSERT_TRUE(points) << document.SaveToString();
+    EXPECT_EQ(points.Text(), total);
+    std::string html;
+    ASSERT_TRUE(TransformerXslt(RessourceCourriel("MAIL_BULLETIN"), document.SaveToString(), html));
+    EXPECT_NE(html.find(">" + total + "</td>"), std::string::npos) << html;
+}
+
 // The general appraisals: school life first, then the council's blocks, each with its title.
 TEST_F(DonneesXmlBulletinEcole, AppreciationsGeneralesVieScolaireDAbord) {
     ASSERT_NO_FATAL_FAILURE(Modele([](Bulletin& b) {
