@@ -412,7 +412,7 @@ void ImprimerBulletinsEleves() {
                     const std::string entete = dd.Genre == kGenreMaitreDeStage ? ParamImpBulletin.EnteteEmailMaitresDeStage
                                                                                 : ParamImpBulletin.EnteteEmailResponsables;
                     TCourrielHtml mail;
-                    const bool pret = PreparerCourrielBulletin(mail, entete, DonneesMoteur());
+                    const bool pret = PreparerCourrielBulletin(mail, entete, DonneesMoteur(), ParamImpBulletin.LibelleLongMatiere != 0);
                     if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
                         ++BilanBulletins.CourrielsEnvoyes;
                         if (releve) LancerReleveApresBulletin(dd.Genre, true);

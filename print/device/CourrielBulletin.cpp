@@ -93,16 +93,22 @@ bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message,
     return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", bloc, donnees);
 }
 
-bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, TDonneesBulletin& carte) {
-    return PreparerCourrielBulletin(courrier, message,
-                                    [&carte](XmlElement racine, const TPeriodeImprimee&) { return XmlDonneesBulletin(racine, carte); });
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, TDonneesBulletin& carte,
+                              bool libelleLongMatiere) {
+    return PreparerCourrielBulletin(courrier, message, [&carte, libelleLongMatiere](XmlElement racine, const TPeriodeImprimee&) {
+        return XmlDonneesBulletin(racine, carte, libelleLongMatiere);
+    });
 }
 
-bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, ContexteReleve& releve) {
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, ContexteReleve& releve,
+                            bool libelleLongMatiere) {
     const MaquetteReleve& m = releve.Maquette;
     const std::array<bool, 3> identite{m.AfficherNoNational != 0, m.AfficherRedoublant != 0, m.AfficherRegime != 0};
     return PreparerCourrielReleve(
-        courrier, message, [&releve](XmlElement racine, const TPeriodeImprimee&) { return XmlDonneesReleve(racine, releve); },
+        courrier, message,
+        [&releve, libelleLongMatiere](XmlElement racine, const TPeriodeImprimee&) {
+            return XmlDonneesReleve(racine, releve, libelleLongMatiere);
+        },
         identite);
 }
 

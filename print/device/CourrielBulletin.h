@@ -66,10 +66,12 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees,
                             const std::array<bool, 3>& identite);
 // Le courriel de la carte préparée de l'élève courant : faux, rien d'envoyé, pour une carte sans
-// maquette ou sans service.
-bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, TDonneesBulletin& carte);
+// maquette ou sans service. Les matières sous le libellé que l'imprimé choisit.
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, TDonneesBulletin& carte,
+                              bool libelleLongMatiere);
 // Le courriel du relevé calculé de l'élève courant.
-bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, ContexteReleve& releve);
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, ContexteReleve& releve,
+                            bool libelleLongMatiere);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
 

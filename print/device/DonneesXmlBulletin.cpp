@@ -86,6 +86,7 @@ std::vector<uint32_t> PeriodesRappeleesBulletin(const TDonneesBulletin& d) {
 struct EcrivainBulletinCarte {
     TDonneesBulletin& d;
     std::vector<uint32_t> rappels;
+    bool libelleLong = false;
     bool Col(int32_t bit) const { return (d.Colonnes & bit) != 0; }
 
     void Parametres(XmlElement racine) {
@@ -128,7 +129,7 @@ struct EcrivainBulletinCarte {
             THttpDonnees::XmlNoeudProfesseur(e, "NomParDefaut", -1, "LibelleCourant", l.Professeur, -1);
         }
         if (independant) {
-            THttpDonnees::XmlNoeudMatiere(e, "NomParDefaut", -1, LireLibelleMatiereBulletin(d, false), sb.Matiere, -1);
+            THttpDonnees::XmlNoeudMatiere(e, "NomParDefaut", -1, LireLibelleMatiereBulletin(d, libelleLong), sb.Matiere, -1);
         } else {
             int64_t ident = -1;
             if (const auto s = LireEnregistrement<Service>(l.Ligne)) ident = IdentDonneesXml<SousMatiere>(s->Matiere);
@@ -160,8 +161,12 @@ struct EcrivainBulletinCarte {
         if (independant || sb.AppreciationParSousService) {
             for (int c = 1; c <= 3; ++c) {
                 if (!ColonneAppreciation(c)) continue;
-                const std::string texte = JoindreLignesXml(l.Appreciations[size_t(c - 1)]);
-                const uint32_t record = l.RecordsAppreciations[size_t(c - 1)];
+                // lues comme le papier les lit : celles d'un autre professeur masquées pour qui ne peut les voir
+                const auto& brutes = l.Appreciations[size_t(c - 1)];
+                std::vector<std::string> lues;
+                for (size_t i = 0; i < brutes.size(); ++i) lues.push_back(LireLigneAppreciation(d, c, int32_t(i)));
+                const std::string texte = JoindreLignesXml(lues);
+                const uint32_t record = lues == brutes ? l.RecordsAppreciations[size_t(c - 1)] : 0;
                 THttpDonnees::XmlNoeudAppreciation(e, "NomParDefaut", -1, texte, texte.empty() || !record ? -1 : int64_t(record), c);
             }
         }
@@ -270,7 +275,9 @@ struct EcrivainBulletinCarte {
 
     void Absences(XmlElement racine) {
         const auto& a = d.Affichages;
-        const bool absences = a[4] || a[16], injustifiees = a[23] != 0, cours = a[22] && d.CoursManques != 0,
+        // le papier ne dit les absences non justifiées et les cours manqués qu'avec les absences, que
+        // cache le droit de consulter toutes les absences
+        const bool absences = a[4] || a[16], injustifiees = absences && a[23], cours = absences && a[22] && d.CoursManques != 0,
                    retards = a[5] || a[17], punitions = a[18] != 0, sanctions = a[19] != 0;
         if (!absences && !injustifiees && !cours && !retards && !punitions && !sanctions) return;
         double debut = 0, fin = 0;
@@ -295,6 +302,9 @@ struct EcrivainBulletinCarte {
             AjouterTexteValeurCarte(g, "MoyenneAnnuelle", kGenreNoteCarte, LireMoyenneGeneraleAnnuelle(d));
         for (size_t r = 0; r < rappels.size(); ++r)
             AjouterTexteValeurCarte(g, "MoyennePeriode", kGenreNoteCarte, LireRappelMoyenneGenerale(d, int(r + 1)));
+        // le papier porte le total des points sous la colonne des points : le courriel aussi
+        if (Col(kColBulletinPoints) && !LireTotalPoints(d).empty())
+            AjouterTexteValeurCarte(g, "NombrePointsEleve", kGenreNoteCumulCarte, LireTotalPoints(d));
         AjouterTexteValeurCarte(g, "MoyenneEleve", kGenreNoteCarte, LireMoyenneGeneraleEleve(d));
         if (Col(kColBulletinClasse)) AjouterTexteValeurCarte(g, "MoyenneClasse", kGenreNoteCarte, LireMoyenneGeneraleClasse(d));
     }
@@ -302,10 +312,10 @@ struct EcrivainBulletinCarte {
 
 } // namespace
 
-bool XmlDonneesBulletin(XmlElement racine, TDonneesBulletin& carte) {
+bool XmlDonneesBulletin(XmlElement racine, TDonneesBulletin& carte, bool libelleLongMatiere) {
     if (!racine || !carte.Bulletin || !carte.Eleve || carte.Services.empty()) return false;
     const int32_t rang = carte.RangCourant, ligne = carte.LigneCourante;
-    EcrivainBulletinCarte e{carte, PeriodesRappeleesBulletin(carte)};
+    EcrivainBulletinCarte e{carte, PeriodesRappeleesBulletin(carte), libelleLongMatiere};
     e.Parametres(racine);
     e.Services(racine);
     e.AppreciationsGenerales(racine);
@@ -323,6 +333,7 @@ namespace {
 
 struct EcrivainReleveCarte {
     ContexteReleve& x;
+    bool libelleLong = false;
     const MaquetteReleve& m = x.Maquette;
     bool Annee() const { return x.NbColonnesMoyennes > 1; }
 
@@ -347,7 +358,7 @@ struct EcrivainReleveCarte {
     void Ligne(XmlElement s, const LigneReleve& l, int32_t rang) {
         const std::string prof = l.SousService ? NomProfesseurLigne(x, rang) : NomProfesseurGroupe(x);
         if (!prof.empty()) AjouterNoeudCarte(s, "Professeur", true, -1, prof, IdentDonneesXml<Professeur>(l.Professeur));
-        const std::string libelle = l.SousService ? LibelleSousMatiereLigne(x, rang) : LibelleMatiereLigneReleve(x, rang, false);
+        const std::string libelle = l.SousService ? LibelleSousMatiereLigne(x, rang) : LibelleMatiereLigneReleve(x, rang, libelleLong);
         AjouterNoeudCarte(s, "Matiere", true, -1, libelle,
                      l.SousService ? IdentDonneesXml<SousMatiere>(l.SousMatiere) : IdentDonneesXml<Matiere>(l.Matiere));
         std::vector<XmlElement> devoirs;
@@ -441,10 +452,10 @@ struct EcrivainReleveCarte {
 
 } // namespace
 
-bool XmlDonneesReleve(XmlElement racine, ContexteReleve& releve) {
+bool XmlDonneesReleve(XmlElement racine, ContexteReleve& releve, bool libelleLongMatiere) {
     if (!racine || !releve.Eleve || !releve.Classe) return false;
     const int32_t ligne = releve.LigneCourante, note = releve.NoteCourante;
-    EcrivainReleveCarte e{releve};
+    EcrivainReleveCarte e{releve, libelleLongMatiere};
     e.Parametres(racine);
     e.Services(racine);
     e.AppreciationGenerale(racine);

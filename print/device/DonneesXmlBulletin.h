@@ -13,9 +13,10 @@ struct TDonneesBulletin;
 struct ContexteReleve;
 
 // Faux, sans rien écrire, pour une carte sans maquette ou sans service : aucun courriel ne part.
-bool XmlDonneesBulletin(XmlElement racine, TDonneesBulletin& carte);
+// libelleLongMatiere : le libellé des matières que l'imprimé choisit.
+bool XmlDonneesBulletin(XmlElement racine, TDonneesBulletin& carte, bool libelleLongMatiere = false);
 // Faux, sans rien écrire, pour un relevé sans élève ni classe.
-bool XmlDonneesReleve(XmlElement racine, ContexteReleve& releve);
+bool XmlDonneesReleve(XmlElement racine, ContexteReleve& releve, bool libelleLongMatiere = false);
 
 // Le titre de la colonne de moyenne de la période (codes 1 à 5) : "Moy. T1"… "Moy. S2" ; vide sinon.
 const char* IntitulePeriodeXml(uint32_t periode);

@@ -7,8 +7,8 @@ namespace tvl {
 
 namespace {
 
-// Ce que les deux feuilles ont en commun : styles, en-tête, boîte des absences, signe d'évolution,
-// cases vides.
+// Ce que les deux feuilles ont en commun : styles, en-tête, boîte des absences (comptées en
+// demi-journées, comme sur le papier), signe d'évolution, cases vides.
 #define TVL_XSL_DEBUT                                                                                        \
     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"                                                      \
     "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"                 \
@@ -37,10 +37,10 @@ namespace {
     "</xsl:choose></div></xsl:if></xsl:template>\n"                                                          \
     "<xsl:template match=\"ListeAbsences\"><table class=\"boite\"><tr><td>\n"                                \
     "<xsl:call-template name=\"compte\"><xsl:with-param name=\"n\" select=\"NombreAbsences\"/>"              \
-    "<xsl:with-param name=\"libelle\">Absences</xsl:with-param>"                                             \
+    "<xsl:with-param name=\"libelle\">Absences (demi-journ\xE9" "es)</xsl:with-param>"                                             \
     "<xsl:with-param name=\"aucun\">Aucune absence</xsl:with-param></xsl:call-template>\n"                   \
     "<xsl:call-template name=\"compte\"><xsl:with-param name=\"n\" select=\"NombreAbsencesInjustifiees\"/>"  \
-    "<xsl:with-param name=\"libelle\">Absences non justifi\xE9" "es</xsl:with-param>"                           \
+    "<xsl:with-param name=\"libelle\">Absences non justifi\xE9" "es (demi-journ\xE9" "es)</xsl:with-param>"                           \
     "<xsl:with-param name=\"aucun\">Aucune absence non justifi\xE9" "e</xsl:with-param></xsl:call-template>\n" \
     "<xsl:if test=\"DureeCoursManques\"><div><xsl:value-of select=\"concat('Cours manqu\xE9" "s : ', "           \
     "DureeCoursManques)\"/></div></xsl:if>\n"                                                                     \
@@ -117,7 +117,7 @@ const char* const kBulletin = TVL_XSL_DEBUT
     "<xsl:variable name=\"g\" select=\".\"/><xsl:for-each select=\"$P/IntitulePeriode\"><td style=\"{$s}\">"
     "<xsl:variable name=\"i\" select=\"position()\"/><xsl:if test=\"$i &lt;= 2\"><xsl:value-of select=\"$g/MoyennePeriode[$i]\"/>"
     "</xsl:if></td></xsl:for-each>"
-    "<xsl:if test=\"$P/AvecNombrePointsEleve\"><td style=\"{$s}\"></td></xsl:if>"
+    "<xsl:if test=\"$P/AvecNombrePointsEleve\"><td style=\"{$s}\"><xsl:value-of select=\"NombrePointsEleve\"/></td></xsl:if>"
     "<xsl:if test=\"$P/AvecMoyenneEleve\"><td style=\"{$s}\"><xsl:value-of select=\"MoyenneEleve\"/></td></xsl:if>"
     "<xsl:if test=\"$P/AvecMoyenneClasse\"><td style=\"{$s}\"><xsl:value-of select=\"MoyenneClasse\"/></td></xsl:if>"
     "<td colspan=\"20\"></td></tr></xsl:template>\n"

@@ -43,6 +43,7 @@
 #include "tables/notes/TvlBulletin.h"
 #include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/notes/TvlOrientationEleve.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/OrientationPourDonnees.h"
 #include "GardeCrochet.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
@@ -264,6 +265,65 @@ TEST_F(DonneesXmlBulletinEcole, IntitulesDesColonnesEtSignataire) {
         const std::vector<std::string> signataire = c.signataire ? std::vector<std::string>{"Le Principal"} : std::vector<std::string>{};
         EXPECT_EQ(TextesXmlCarte(r, "Signataire"), signataire);
     }
+}
+
+// The subject under the label the printout chooses: the long one when the print settings ask for
+// it, the short one otherwise, as on the paper copy.
+TEST_F(DonneesXmlBulletinEcole, LibelleDeLaMatiereCommeSurLImprime) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), francais));
+    EnregistrementCourant<Matiere>(UniteMatieres().Table()).LibelleLong.Affecter("Francais langue et litterature");
+    ASSERT_TRUE(StockageModifierRecord(UniteMatieres().Table()));
+    for (bool longs : {false, true}) {
+        SCOPED_TRACE(longs);
+        XmlDocument d;
+        Periode(kPeriodeT1);
+        ASSERT_TRUE(PreparerBulletinEleve(carte, A, classe, true)) << carte.Motif;
+        XmlElement r = d.Root("Racine");
+        ASSERT_TRUE(XmlDonneesBulletin(r, carte, longs));
+        XmlElement liste = PremierXmlCarte(r, "ListeServices");
+        EXPECT_TRUE(ServiceXmlCarte(liste, longs ? "Francais langue et litterature" : "Francais")) << d.SaveToString();
+        EXPECT_FALSE(ServiceXmlCarte(liste, longs ? "Francais" : "Francais langue et litterature"));
+    }
+}
+
+// The paper card says the unjustified absences and the missed courses only inside the absences'
+// line: a template that asks for them without the absences has the mail write neither.
+TEST_F(DonneesXmlBulletinEcole, AbsencesNonJustifieesSeulementAvecLesAbsences) {
+    for (uint8_t absences : {0, 1}) {
+        SCOPED_TRACE(int(absences));
+        ASSERT_NO_FATAL_FAILURE(Modele([&](Bulletin& b) {
+            b.AbsencesEntete = absences;
+            b.AbsencesNonJustifieesEntete = 1;
+            b.CoursManquesEntete = 1;
+        }));
+        XmlDocument d;
+        Periode(kPeriodeT1);
+        ASSERT_TRUE(PreparerBulletinEleve(carte, A, classe, true)) << carte.Motif;
+        XmlElement r = d.Root("Racine");
+        ASSERT_TRUE(XmlDonneesBulletin(r, carte));
+        XmlElement a = PremierXmlCarte(r, "ListeAbsences");
+        EXPECT_EQ(bool(PremierXmlCarte(a, "NombreAbsencesInjustifiees")), absences != 0) << d.SaveToString();
+        EXPECT_EQ(bool(PremierXmlCarte(a, "NombreAbsences")), absences != 0);
+        if (!absences) {
+            EXPECT_FALSE(PremierXmlCarte(a, "DureeCoursManques"));
+        }
+    }
+}
+
+// The points: each service's, and under the general line the card's total, as the paper card
+// prints it, laid out by the mail's stylesheet in the points column.
+TEST_F(DonneesXmlBulletinEcole, TotalDesPointsSousLaLigneGenerale) {
+    ASSERT_NO_FATAL_FAILURE(Modele([](Bulletin& b) { b.PointsObtenus = 1; }));
+    XmlElement r = Ecrire(kPeriodeT1);
+    const std::string total = LireTotalPoints(carte);
+    ASSERT_FALSE(total.empty());
+    EXPECT_TRUE(PremierXmlCarte(ServiceXmlCarte(PremierXmlCarte(r, "ListeServices"), "Francais"), "NombrePointsEleve"));
+    const XmlElement points = PremierXmlCarte(PremierXmlCarte(r, "General"), "NombrePointsEleve");
+    ASSERT_TRUE(points) << document.SaveToString();
+    EXPECT_EQ(points.Text(), total);
+    std::string html;
+    ASSERT_TRUE(TransformerXslt(RessourceCourriel("MAIL_BULLETIN"), document.SaveToString(), html));
+    EXPECT_NE(html.find(">" + total + "</td>"), std::string::npos) << html;
 }
 
 // The general appraisals: school life first, then the council's blocks, each with its title.

@@ -189,7 +189,7 @@ TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
     EXPECT_EQ(b.find(">Rang</th>"), std::string::npos);
     EXPECT_NE(b.find("color: blue"), std::string::npos);
     EXPECT_NE(b.find("Moyenne g\xE9n\xE9rale"), std::string::npos);
-    EXPECT_NE(b.find("Absences : 3"), std::string::npos);
+    EXPECT_NE(b.find("Absences (demi-journ\xE9" "es) : 3"), std::string::npos) << "counted in half-days, as on paper";
     EXPECT_NE(b.find("Aucun retard"), std::string::npos);
     EXPECT_EQ(b.find("Punitions"), std::string::npos);
     EXPECT_NE(b.find("N\xE9" "e le 01/01/2007"), std::string::npos);

@@ -627,7 +627,7 @@ void TFicheImpNotesReleve::EnvoyerExemplaireParEMail(const DestinataireDocument&
                                : d.Genre == kGenreMaitreDeStage                                ? ImpParametresReleve.EnTeteEMailMDS
                                                                                                : std::string();
     TCourrielHtml mail;
-    const bool pret = PreparerCourrielReleve(mail, entete, releve_);
+    const bool pret = PreparerCourrielReleve(mail, entete, releve_, ImpParametresReleve.LibelleLongMatiere);
     if (pret && CommunicationBulletins.Envoyer(d.Courriel.Texte(), d.Nom.Texte(), mail.Sujet, mail.Corps)) {
         ++BilanReleves.Courriels;
         return;
