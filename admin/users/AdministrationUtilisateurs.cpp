@@ -513,14 +513,16 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
     if (LigneCourante(tag).Genre == kLigneGroupe) {
         // un nouvel utilisateur, sans code, premier de son groupe : sa saisie suit sur la ligne suivante
         const uint32_t groupe = LigneCourante(tag).NumeroGroupe;
-        if (!Sync([] { return CreerUtilisateur(""); })) return;
-        const uint32_t identUtilisateur = UtilisateurCourant().Ident;
         if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, groupe)) return;
         const uint32_t identGroupe = GroupeUtilisateursCourant().Ident;
-        Sync([&] {
-            AffecterUtilisateurAuProfilUtilPourPrfSrv(identUtilisateur, identGroupe, ChercherIdentProfilServeur(kProfilBidon));
-            return true;
-        });
+        // créé et affecté avant d'être écrit : un poste qui lirait le fichier entre les deux le
+        // supprimerait comme un utilisateur sans affectation
+        if (!Sync([&] {
+                if (!CreerUtilisateur("")) return false;
+                AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, identGroupe, ChercherIdentProfilServeur(kProfilBidon));
+                return true;
+            }))
+            return;
         Reconstruire();
         NouvelUtilisateurEnAttente = true;
         touche = tvRetour;

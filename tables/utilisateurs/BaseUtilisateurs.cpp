@@ -524,6 +524,9 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
         return false;
     }
     RetenirUtilisateursConnus();
+    // Every user of the file was read here, those removed above too: the merge of the next write
+    // must not take them for users another station made, and write them back.
+    for (const TUtilisateur& u : c.Utilisateurs) UtilisateursConnus.insert(CleUtilisateur(u));
     if (rappel) rappel();
     NotifierBaseUtilisateurs();
     return true;

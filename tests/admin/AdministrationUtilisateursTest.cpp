@@ -37,8 +37,8 @@ class EcranUtilisateurs : public ::testing::Test {
 protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     // The screen's own story, told on a users base of its own built-ins only: the product's staff
-    // accounts and groups are left out here (ComptesIntegresEcranTest.cpp shows them on the screen),
-    // and the program's hooks are put back when the test ends.
+    // accounts and groups are left out here (tests/app/ComptesIntegresConnexionTest.cpp shows them
+    // on the screen), and the program's hooks are put back when the test ends.
     essai::GardeCrochet<AdministrationPourDonnees> gardeComptes{AdministrationDonnees};
     void SetUp() override {
         const AdministrationPourDonnees defauts;

@@ -4,7 +4,10 @@
 // and the removal of the users no assignment names, which spares them.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "controls/Ecran.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
@@ -201,6 +205,53 @@ TEST_F(ComptesIntegres, UneRelectureNeRecreeQueLeCompteENT) {
     const std::string encore = EcrireBaseUtilisateursOctets();
     ASSERT_TRUE(ChargerComptesIntegres(encore));
     EXPECT_EQ(EcrireBaseUtilisateursOctets(), encore);
+}
+
+// A profiles file written before the staff accounts existed, read at a start-up (which writes it
+// back at once): its assigned user stays, the user of a group deleted back then, which nothing
+// names, is gone from memory and from the file, and the file gains the workspace account only.
+TEST_F(ComptesIntegres, UnAncienFichierPerdSesSeulsUtilisateursSansAffectation) {
+    DefinirSuppressionUtilisateursOrphelins(false); // the program before the change
+    ASSERT_TRUE(ChargerComptesIntegres({}));
+    for (const char* code : {"CE", "SU", "CO", kCodeEnt}) {
+        ASSERT_TRUE(ChercherUtilisateurParCode(code));
+        ASSERT_TRUE(SupprimerUtilisateurCourant());
+    }
+    for (const char* nom : {"Vie scolaire", "Ancien"}) {
+        ASSERT_TRUE(CreerGroupeUtilisateurs(nom));
+        const uint32_t groupe = GroupeUtilisateursCourant().Ident;
+        ASSERT_TRUE(CreerUtilisateur(nom[0] == 'V' ? "VS" : "AN"));
+        ASSERT_TRUE(AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, groupe, ChercherIdentProfilServeur(kProfilBidon)));
+    }
+    ASSERT_TRUE(ChercherGroupeUtilisateursParNom("Ancien"));
+    ASSERT_TRUE(SupprimerGroupeUtilisateursCourant());
+    ASSERT_TRUE(ChercherUtilisateurParCode("AN")) << "kept, unassigned, by the program before the change";
+
+    const std::string ancien = EcrireBaseUtilisateursOctets();
+    Demarrer(); // a new start of the program, removal of orphans on
+    QTemporaryDir dossier;
+    const std::string avant = CheminFichierProfils;
+    CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
+    {
+        std::ofstream f(CheminFichierProfils, std::ios::binary);
+        f << ancien;
+    }
+    ASSERT_TRUE(ChargerFichierProfils(nullptr, false));
+    FermerFichierProfils();
+    const auto codes = [] {
+        std::set<std::string> c;
+        ParcourirUtilisateurs([&] { return c.insert(UtilisateurCourant().Code.Texte()), false; });
+        return c;
+    };
+    const std::set<std::string> attendus = {"SPR", "INV", kCodeEnt, "VS"};
+    EXPECT_EQ(codes(), attendus) << "in memory";
+    EXPECT_EQ(GroupeDeComptesIntegres("VS"), "Vie scolaire");
+    std::ifstream f(CheminFichierProfils, std::ios::binary);
+    const std::string disque{std::istreambuf_iterator<char>(f), {}};
+    DefinirSuppressionUtilisateursOrphelins(false); // the file as it stands
+    ASSERT_TRUE(ChargerComptesIntegres(disque));
+    EXPECT_EQ(codes(), attendus) << "on disk";
+    CheminFichierProfils = avant;
 }
 
 // Deleting the group of a staff account deletes the account with its last assignment.

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "CopieStation.h"
@@ -22,6 +24,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 
 using namespace tvl;
@@ -35,6 +38,9 @@ namespace {
 // with the supervisor's rights.
 struct ProfilsComptesIntegres {
     std::string SansMotDePasse, AvecMotDePasse;
+    // the users that a write of the profiles file held without an assignment: another station
+    // reading the file then would delete them
+    std::string EcritsSansAffectation;
     int LignesListe = 0;
     bool CeListe = false, SuListe = false, CoListe = false;
 };
@@ -51,6 +57,17 @@ ProfilsComptesIntegres ProfilsDuPersonnelALEcran() {
     const auto lire = [&] {
         QFile f(QString::fromStdString(CheminFichierProfils));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    essai::GardeCrochet<std::function<void(FluxFichier&)>> gardeEcriture{TablesDonnees.EcrireBaseUtilisateurs};
+    TablesDonnees.EcrireBaseUtilisateurs = [&p, ecrire = TablesDonnees.EcrireBaseUtilisateurs](FluxFichier& flux) {
+        ecrire(flux);
+        TPositionSauvee pu(BaseUtilisateurs.Utilisateurs), pg(BaseUtilisateurs.Groupes);
+        const uint32_t bidon = ChercherIdentProfilServeur(kProfilBidon);
+        ParcourirUtilisateurs([&] {
+            if (!EstUtilisateurPredefini() && !ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, bidon))
+                p.EcritsSansAffectation += "[" + UtilisateurCourant().Code.Texte() + "]";
+            return false;
+        });
     };
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     ChercherUtilisateurParCode(kCodeSuperviseur);
@@ -115,12 +132,56 @@ TEST(ComptesIntegresConnexion, UnPosteNeufDemarreSansConnexion) {
     EXPECT_EQ(copie.Fin(), 0);
 }
 
+// The codes of the users a profiles file holds, read from its users section (100-byte records, the
+// code a ShortString<3> at 37) as it stands on disk.
+std::set<std::string> CodesDuFichierComptesIntegres(const std::string& o) {
+    std::set<std::string> codes;
+    if (o.size() < 6) return codes;
+    const auto octet = [&](size_t i) { return uint32_t(uint8_t(o[i])); };
+    const uint32_t nombre = octet(2) | octet(3) << 8 | octet(4) << 16 | octet(5) << 24;
+    for (uint32_t i = 0; i < nombre && 6 + (i + 1) * 100 <= o.size(); ++i) {
+        const size_t code = 6 + i * 100 + 37;
+        codes.insert(o.substr(code + 1, std::min<size_t>(octet(code), 3)));
+    }
+    return codes;
+}
+
+// A profiles file of the program before the staff accounts: the supervisor without a password, the
+// guest, and "AN", whose group an administrator deleted then, so that nothing names it. The program
+// starts as a station holding only built-ins does, without a login, and the file it writes back
+// holds the workspace account but not "AN", nor any staff account.
+TEST(ComptesIntegresConnexion, UnAncienFichierDemarreSansSonUtilisateurOrphelin) {
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    for (const char* code : {"CE", "SU", "CO", kCodeEnt})
+        if (ChercherUtilisateurParCode(code)) SupprimerUtilisateurCourant();
+    for (const char* cle : {"ComptesIntegresGroupeCPE", "ComptesIntegresGroupeSurveillants", "ComptesIntegresGroupeConseiller",
+                            "ComptesIntegresGroupeEncadrement", "ComptesIntegresGroupeDivers"})
+        if (ChercherGroupeUtilisateursParNom(TraduireCle(cle))) SupprimerGroupeUtilisateursCourant();
+    ASSERT_TRUE(CreerUtilisateur("AN"));
+    const std::string ancien = EcrireBaseUtilisateursOctets();
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ASSERT_EQ(CodesDuFichierComptesIntegres(ancien), (std::set<std::string>{"SPR", "INV", "AN"}));
+
+    QTemporaryDir reglages;
+    Copie copie(reglages.path(), {}, TVL_STATION_COQUILLE, ancien);
+    ASSERT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+    copie.Dire("droits");
+    ASSERT_TRUE(copie.Attendre("droits")) << copie.Sortie();
+    EXPECT_NE(copie.Sortie().find("droits SPR admin=1"), std::string::npos) << copie.Sortie();
+    copie.Dire("fin");
+    EXPECT_EQ(copie.Fin(), 0);
+    QFile f(copie.Donnees() + "/Tvl2007.Profils");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(CodesDuFichierComptesIntegres(f.readAll().toStdString()), (std::set<std::string>{"SPR", "INV", kCodeEnt}));
+}
+
 TEST(ComptesIntegresConnexion, CeAttendLeMotDePasseQueLeSuperviseurLuiDonne) {
     const ProfilsComptesIntegres p = ProfilsDuPersonnelALEcran();
     ASSERT_FALSE(p.SansMotDePasse.empty());
     ASSERT_FALSE(p.AvecMotDePasse.empty());
     EXPECT_NE(p.SansMotDePasse, p.AvecMotDePasse) << "the password typed reached the file";
     EXPECT_TRUE(p.CeListe && p.SuListe && p.CoListe);
+    EXPECT_EQ(p.EcritsSansAffectation, "") << "the user made at the screen was written before its assignment";
     // administrators and supervisor, the teachers and the guest, CPE and CE, Surveillants and SU,
     // Conseiller d'orientation and CO, Encadrement social (the absence-entry group "Divers" has a
     // list of its own that this screen does not show)

@@ -71,6 +71,8 @@ public:
     std::string Sortie() { return lues_ + p_.readAllStandardOutput().toStdString(); }
     std::string Erreurs() { return p_.readAllStandardError().toStdString(); }
     QProcess& Processus() { return p_; }
+    // The data folder, where the copy keeps its profiles file.
+    QString Donnees() const { return donnees_.path(); }
 
 private:
     QTemporaryDir donnees_;

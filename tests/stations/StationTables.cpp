@@ -1485,12 +1485,11 @@ int main() {
             tvl::FermerFichierProfils();
         } else if (cmd == "utilisateur") {
             // "utilisateur code": a user made in the administration group as the users' screen makes
-            // one (created without a code, assigned, then given the code typed), the profiles file
+            // one (created without a code and assigned, then given the code typed), the profiles file
             // written after each step.
             std::string code;
             in >> code;
             bool ok = tvl::CreerUtilisateur("");
-            tvl::EnregistrerFichierProfils();
             const uint32_t ident = tvl::UtilisateurCourant().Ident;
             if (ok) {
                 tvl::AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, tvl::IdentGroupeAdministrationParDefaut(),
