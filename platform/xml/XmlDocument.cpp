@@ -259,26 +259,21 @@ namespace {
 constexpr int kXmlLoadOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 } // namespace
 
+namespace {
+// The parsed document replaces the old one; a failed parse leaves an empty document.
+bool AdopterDocumentLu(xmlDoc*& doc, xmlDoc* lu) {
+    xmlFreeDoc(doc);
+    doc = lu ? lu : xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    return lu != nullptr;
+}
+} // namespace
+
 bool XmlDocument::LoadFromString(const std::string& text) {
-    xmlDoc* d = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlLoadOptions);
-    xmlFreeDoc(doc_);
-    if (!d) {
-        doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
-        return false;
-    }
-    doc_ = d;
-    return true;
+    return AdopterDocumentLu(doc_, xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kXmlLoadOptions));
 }
 
 bool XmlDocument::LoadFromFile(const std::string& path) {
-    xmlDoc* d = xmlReadFile(path.c_str(), nullptr, kXmlLoadOptions);
-    xmlFreeDoc(doc_);
-    if (!d) {
-        doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
-        return false;
-    }
-    doc_ = d;
-    return true;
+    return AdopterDocumentLu(doc_, xmlReadFile(path.c_str(), nullptr, kXmlLoadOptions));
 }
 
 namespace {
