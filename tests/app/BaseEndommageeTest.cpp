@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CopieBaseDemoEssai.h"
 #include "GardeCrochet.h"
 #include "JournalEssai.h"
 #include "basefile/OuvertureBase.h"
@@ -38,28 +39,7 @@ void EcrireOctets(const QString& chemin, const QByteArray& octets) {
     f.write(octets);
 }
 
-class BaseEndommagee : public ::testing::Test {
-protected:
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::GardeCrochet<TProcFenetrePatienter> patienter_{ProcExecuterAvecFenetrePatienter};
-    std::vector<std::string> messages;
-
-    void SetUp() override {
-        // a question (go on loading past an unreadable record) is answered yes
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
-        };
-        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
-    }
-    // The demonstration base's files copied into the folder; the path of the copy.
-    static QString Copier(const QTemporaryDir& dossier) {
-        const QFileInfo demo(TVL_BASE_DEMO);
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-        return dossier.filePath(demo.fileName());
-    }
-};
+class BaseEndommagee : public CopieBaseDemoEssai {};
 
 // A zeroed block makes many marks of one key (no test, no pupil): the first read is removed by the
 // checks, the others refused at loading; all of them leave the marks file, so that the next opening

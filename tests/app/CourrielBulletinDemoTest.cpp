@@ -166,28 +166,7 @@ TEST_F(CourrielBulletinDemo, LeCourrielDitCeQueDitLePapier) {
     const std::vector<uint32_t> eleves = ElevesDeClasseEntreDates(classe, 0, 1e6);
     ASSERT_FALSE(eleves.empty());
     const uint32_t eleve = eleves.front();
-    // the standard template with the averages, the teachers' appraisals, the signatory and guidance
-    ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
-    Bulletin b = BulletinCourant();
-    b.Portrait = 1;
-    b.MoyenneEleve = b.MoyenneClasse = b.MoyenneGenerale = 1;
-    b.Professeurs[0].Affichee = 1;
-    b.FonctionImprimee = 1;
-    b.FonctionSignataire.Affecter("Le Principal du coll\xE8ge");
-    for (uint8_t& o : b.Orientations) o = 1;
-    ASSERT_TRUE(BulletinModifier(b));
-    // its family's first guardian takes the card by mail, and on paper too (print everything)
-    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
-    const uint32_t famille = EleveCourant().Responsables;
-    ASSERT_NE(famille, 0u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), famille));
-    Responsables r = EnregistrementCourant<Responsables>(UniteResponsables().Table());
-    r.R[0].Email.Affecter("famille@exemple.example");
-    r.R[0].AutorisationEmail = 1;
-    r.R[0].DestinataireBulletin = 1;
-    r.R[1].DestinataireBulletin = 0;
-    EnregistrementCourant<Responsables>(UniteResponsables().Table()) = r;
-    ASSERT_TRUE(StockageModifierRecord(UniteResponsables().Table()));
+    ASSERT_NO_FATAL_FAILURE(PreparerModeleEtFamilleCourrielDemo(eleve));
 
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, kPeriodeT2);
@@ -214,60 +193,9 @@ TEST_F(CourrielBulletinDemo, LeCourrielDitCeQueDitLePapier) {
     const QJsonArray recus = ecouteur.Recus();
     ASSERT_EQ(recus.size(), 1);
     const std::string html = recus[0].toObject()["html"].toString().toStdString();
-    {
-        QFile f(::essai::DossierArtefacts() + "/courriel-bulletin-demo-sans-utilisateur.html");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(html.data(), qint64(html.size()));
-        QTextDocument doc;
-        doc.setHtml(QString::fromStdString(html));
-        doc.setTextWidth(900);
-        QImage image(900, int(doc.size().height()) + 10, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        doc.drawContents(&p);
-        p.end();
-        image.save(::essai::DossierArtefacts() + "/courriel-bulletin-demo-sans-utilisateur.png");
-    }
-    const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
-    const std::string papier = test::Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    ASSERT_FALSE(papier.empty());
-    test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf),
-                               ::essai::DossierArtefacts() + "/courriel-bulletin-demo-papier-sans-utilisateur"});
-    const std::string papierSerre = SansBlancsCourrielDemo(papier), htmlSerre = SansBlancsCourrielDemo(html);
-
-    // the same card, prepared as the run prepares it, names what both must show
-    TDonneesBulletin carte;
-    carte.Selection = demande.Services;
-    ASSERT_TRUE(PreparerBulletinEleve(carte, eleve, classe, true)) << carte.Motif;
-    std::vector<std::string> attendus;
-    int appreciations = 0;
-    for (size_t rang = 0; rang < carte.Services.size(); ++rang) {
-        AllerLigneBulletin(carte, 0, int32_t(rang));
-        attendus.push_back(LireMoyenneEleveLigne(carte, 0));
-        attendus.push_back(LireMoyenneClasseLigne(carte, 0));
-        const auto& lignes = carte.Services[rang].Lignes[0].Appreciations[0];
-        // the appraisal's first words: the paper wraps it, the mail does not
-        if (!lignes.empty() && lignes[0].size() >= 12) {
-            attendus.push_back(lignes[0].substr(0, 12));
-            ++appreciations;
-        }
-    }
-    attendus.push_back(LireMoyenneGeneraleEleve(carte));
-    attendus.push_back("Le Principal du coll\xE8ge");
-    for (const auto& o : carte.RubriquesOrientation)
-        if (o.Affichee && !o.Titre.empty()) attendus.push_back(o.Titre);
-    EXPECT_GT(appreciations, 0) << "the demonstration base's card carries appraisals";
-    int vus = 0;
-    for (const std::string& a : attendus) {
-        if (SansBlancsCourrielDemo(a).empty()) continue;
-        const std::string t = SansBlancsCourrielDemo(win::Cp1252ToUtf8(a));
-        SCOPED_TRACE(t);
-        if (papierSerre.find(t) == std::string::npos) continue;  // not on paper: nothing to compare
-        ++vus;
-        EXPECT_NE(htmlSerre.find(t), std::string::npos) << "on paper, not in the mail";
-    }
-    EXPECT_GE(vus, 8) << papier;
-    EXPECT_NE(html.find("Le Principal du coll"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(GarderCourrielDemo(html, "courriel-bulletin-demo-sans-utilisateur"));
+    ASSERT_NO_FATAL_FAILURE(
+        ComparerCourrielEtPapierDemo(html, demande.Services, eleve, classe, "courriel-bulletin-demo-papier-sans-utilisateur"));
 }
 
 constexpr ::essai::CompteEssai kImprimeurCourrielDemo{"IB", "BULLETIN"};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CopieBaseDemoEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
@@ -23,26 +24,7 @@
 namespace tvl {
 namespace {
 
-class FichierOptionsPublication : public ::testing::Test {
-protected:
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::GardeCrochet<TProcFenetrePatienter> patienter_{ProcExecuterAvecFenetrePatienter};
-    std::vector<std::string> messages;
-
-    void SetUp() override {
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
-        };
-        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
-    }
-    static QString Copier(const QTemporaryDir& dossier) {
-        const QFileInfo demo(TVL_BASE_DEMO);
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-        return dossier.filePath(demo.fileName());
-    }
-};
+class FichierOptionsPublication : public CopieBaseDemoEssai {};
 
 TEST_F(FichierOptionsPublication, EnregistrementsLusOuFichierRefuse) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
