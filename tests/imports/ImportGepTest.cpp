@@ -72,6 +72,9 @@
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/viescolaire/TvlSequencesNonComprises.h"
+#include "tables/web/ConversionsWeb.h"
+#include "tables/web/DefautsPublication.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 
 #include "imports/eleves/EcransImportSconet.h"
 #include "tables/notes/ChangementsClasses.h"
@@ -2012,6 +2015,67 @@ TEST_F(ImportGepNotes, AConstructionStartsWithoutTheClosedBasesBackupsAndArchivi
     EXPECT_EQ(tache->Parametres.Nombre, 0);
     EXPECT_EQ(tache->Parametres.Dossier, "");
     EXPECT_EQ(Entete.Archivage.Nombre, 0);
+}
+
+// The web publication's open days of the menus follow the open days a construction's files bring
+// (Monday to Friday, where the new base had Monday to Saturday) as soon as the base is built, and
+// after it is saved and opened again; a second pass then finds the tree whole: nothing created,
+// nothing deleted.
+TEST_F(ImportGepNotes, AConstructionsMenusPublishTheOpenDaysOfItsFiles) {
+    const std::string nouvelle = dossierBase_.path().toStdString() + "/ConstruitePublication.TVL";
+    choix_ = nouvelle;
+    EcransImportGep.MettreEnCorrespondanceSequences = [] { return int(vcl::mrOk); };
+    auto f = std::make_unique<TFicheBasesGEP1>(1);
+    f->resize(1000, 620);
+    f->show();
+    f->SelectionnerRepertoire(kNotes);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->BoutonCharger->isEnabled());
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_TRUE(BaseChargee()) << Lignes(messages_);
+    ASSERT_EQ(AvecExtension(CheminBase, ".TVL"), nouvelle);
+    web::EnsembleJoursWeb lundiAVendredi = 0;
+    for (int j = 1; j <= 5; ++j) lundiAVendredi |= web::MembreJoursWeb(j);
+    const auto joursDesMenus = [] {
+        const uint32_t menus = OngletCatalogue(Onglet_Menus);
+        return std::pair{LireJoursOption(menus, "JoursActif", 0), LireJoursOption(menus, "JoursActif", 1)};
+    };
+    EXPECT_EQ(joursDesMenus(), std::pair(lundiAVendredi, lundiAVendredi)) << "as built";
+    EnregistrementObligatoire = true;
+    ASSERT_TRUE(EnregistrerBase(0));
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(nouvelle, false));
+    EXPECT_EQ(joursDesMenus(), std::pair(lundiAVendredi, lundiAVendredi)) << "opened again";
+    const uint32_t noeuds = OptionsPublicationCompter();
+    int changements = 0;
+    essai::GardeCrochet<OperationsReseauTables> garde(ReseauTables);
+    const auto signaler = ReseauTables.Signaler;
+    ReseauTables.Signaler = [&](uint8_t o, int32_t i, uint32_t c) {
+        ++changements;
+        signaler(o, i, c);
+    };
+    OptionsPublicationDeclarerDefauts();
+    EXPECT_EQ(OptionsPublicationCompter(), noeuds);
+    EXPECT_EQ(changements, 0);
+}
+
+// An import into the open base runs the publication's pass with every table's defaults: what a
+// user set in the tree stays (the pupils' report-card tab unpublished, the menus' days), and no
+// node is made twice.
+TEST_F(ChoixGepFenetre, AnImportKeepsThePublicationAsTheUsersSetIt) {
+    ASSERT_NE(OngletEspace(kEspaceEleves, Onglet_Bulletin), 0u) << "the open base holds the tree";
+    ASSERT_TRUE(PublierOngletEspace(false, kEspaceEleves, Onglet_Bulletin));
+    const uint32_t menus = OngletCatalogue(Onglet_Menus);
+    const web::EnsembleJoursWeb mercredi = web::MembreJoursWeb(3);
+    ASSERT_TRUE(EcrireJoursOption(mercredi, menus, "JoursActif", 0));
+    const uint32_t noeuds = OptionsPublicationCompter();
+    auto f = Ouvrir(kAnnee, {5});
+    QTest::mouseClick(f->BoutonCharger, Qt::LeftButton, {}, f->BoutonCharger->rect().center());
+    ASSERT_TRUE(messages_.empty()) << Lignes(messages_);
+    EXPECT_FALSE(OngletEspacePublie(kEspaceEleves, Onglet_Bulletin));
+    EXPECT_TRUE(OngletEspacePublie(kEspaceEleves, Onglet_Releve));
+    EXPECT_EQ(LireJoursOption(menus, "JoursActif", 0), mercredi);
+    EXPECT_EQ(OptionsPublicationCompter(), noeuds);
 }
 
 } // namespace
