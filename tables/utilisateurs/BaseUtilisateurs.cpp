@@ -58,6 +58,9 @@ bool SuppressionOrphelins = false;
 // stations give a new user the same next Ident): a user of the file this station never knew was
 // created on another station, one it knew that the file lacks was deleted (or renamed) there.
 std::set<std::pair<uint32_t, std::string>> UtilisateursConnus;
+// The same for the groups, by Ident and name: a group of the file this station never knew was
+// created on another station; one it knew and no longer holds was deleted here.
+std::set<std::pair<uint32_t, std::string>> GroupesConnus;
 std::recursive_mutex Verrou;
 std::map<int, std::function<void()>> Auditeurs;
 int DernierJeton = 0;
@@ -354,6 +357,7 @@ void DesabonnerBaseUtilisateurs(int jeton) { Auditeurs.erase(jeton); }
 
 void ViderBaseUtilisateurs() {
     UtilisateursConnus.clear();
+    GroupesConnus.clear();
     LibererTablesLignesAdministration();
     LibererTablesUtilisateurs();
     DefinirTablesUtilisateurs();
@@ -443,20 +447,30 @@ bool LireContenuProfils(const uint8_t* octets, size_t taille, ContenuProfils& c)
 }
 
 std::pair<uint32_t, std::string> CleUtilisateur(const TUtilisateur& u) { return {u.Ident, u.Code.Texte()}; }
+std::pair<uint32_t, std::string> CleGroupe(const TGroupeUtilisateurs& g) { return {g.Ident, g.Nom.Texte()}; }
 
-void RetenirUtilisateursConnus() {
+void RetenirConnusDuFichier() {
     UtilisateursConnus.clear();
     PourChaqueBaseUtilisateurs(BaseUtilisateurs.Utilisateurs, [] { UtilisateursConnus.insert(CleUtilisateur(UtilisateurCourant())); });
+    GroupesConnus.clear();
+    PourChaqueBaseUtilisateurs(BaseUtilisateurs.Groupes, [] { GroupesConnus.insert(CleGroupe(GroupeUtilisateursCourant())); });
 }
 
 // The file's changes since this station last read it, taken in before it is written whole: the
-// users created on other stations with their assignments (by the names of their groups and
-// profiles), and the users deleted there. This station's own changes stand over them. True when
-// the users base changed.
+// groups created on other stations, then the users created there with their assignments (by the
+// names of their groups and profiles), and the users deleted there. This station's own changes
+// stand over them. True when the users base changed.
 bool FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
     bool change = false;
     auto& b = BaseUtilisateurs;
     TPositionSauvee pu(b.Utilisateurs), pg(b.Groupes), pa(b.Affectations);
+    for (const TGroupeUtilisateurs& g : fichier.Groupes) {
+        // known: this station's deletion or rights stand; the same name made here too: this one's
+        if (GroupesConnus.count(CleGroupe(g)) || ChercherGroupeUtilisateursParNom(g.Nom.Texte())) continue;
+        TGroupeUtilisateurs r = g;
+        if (ChercherGroupeUtilisateursParIdent(r.Ident)) r.Ident = IdentSuivant(b.Groupes, kGroupeIdent);
+        change = Inserer(b.Groupes, r) || change;
+    }
     std::set<std::pair<uint32_t, std::string>> dansFichier;
     for (const TUtilisateur& u : fichier.Utilisateurs) dansFichier.insert(CleUtilisateur(u));
     std::vector<uint32_t> supprimes;
@@ -523,10 +537,11 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
         ViderBaseUtilisateurs();
         return false;
     }
-    RetenirUtilisateursConnus();
+    RetenirConnusDuFichier();
     // Every user of the file was read here, those removed above too: the merge of the next write
     // must not take them for users another station made, and write them back.
     for (const TUtilisateur& u : c.Utilisateurs) UtilisateursConnus.insert(CleUtilisateur(u));
+    for (const TGroupeUtilisateurs& g : c.Groupes) GroupesConnus.insert(CleGroupe(g));
     if (rappel) rappel();
     NotifierBaseUtilisateurs();
     return true;
@@ -590,7 +605,7 @@ void EcrireBaseUtilisateursFlux(FluxFichier& flux) {
     }
     const std::string o = EcrireBaseUtilisateursOctets();
     flux.Ecrire(o.data(), static_cast<int64_t>(o.size()));
-    RetenirUtilisateursConnus();
+    RetenirConnusDuFichier();
 }
 
 // ---------------------------------------------------------------- lookups

@@ -81,7 +81,15 @@ inline bool ComptesFaitsALEcran(const std::string& chemin, const std::vector<Com
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     ChercherUtilisateurParCode(kCodeSuperviseur);
     ChangerMotDePasseUtilisateur(TMotDePasse::Coder(::essai::kSuperviseur.MotDePasse, {}), true);
-    EnregistrerFichierProfils();
+    // Replaced, not written over: a write merges the groups and users of the file there, whose
+    // names the screen would then refuse to make again.
+    FermerFichierProfils();
+    {
+        const std::string octets = EcrireBaseUtilisateursOctets();
+        QFile seul(QString::fromStdString(chemin));
+        if (!seul.open(QIODevice::WriteOnly | QIODevice::Truncate) || seul.write(octets.data(), qint64(octets.size())) != qint64(octets.size()))
+            return false;
+    }
     bool fait = false;
     test::Repondeur<TFicheAdministrationUtilisateurs> ecran([&](TFicheAdministrationUtilisateurs* f) {
         const auto cliquer = [](int colonne, int ligne, TListeGroupesAdministration* l) {

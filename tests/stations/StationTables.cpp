@@ -2,6 +2,7 @@
 // the table units: reads one command per line on its standard input, answers one line.
 #include <csignal>
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1505,6 +1506,52 @@ int main() {
             }
             tvl::FermerFichierProfils();
             reponse = ok ? "ok" : "ko";
+        } else if (cmd == "groupe_utilisateur") {
+            // "groupe_utilisateur group code": a new modification group and a user of that code in
+            // it, made and assigned, then the profiles file written once.
+            std::string nom, code;
+            in >> nom >> code;
+            bool ok = tvl::CreerGroupeUtilisateurs(nom);
+            const uint32_t groupe = tvl::GroupeUtilisateursCourant().Ident;
+            ok = ok && tvl::CreerUtilisateur(code);
+            if (ok)
+                ok = tvl::AffecterUtilisateurAuProfilUtilPourPrfSrv(tvl::UtilisateurCourant().Ident, groupe,
+                                                                    tvl::ChercherIdentProfilServeur(tvl::kProfilBidon));
+            if (ok) tvl::EnregistrerFichierProfils();
+            tvl::FermerFichierProfils();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "supprimer_groupe_utilisateurs") {
+            // "supprimer_groupe_utilisateurs group": that group deleted, then the profiles file written.
+            std::string nom;
+            in >> nom;
+            const bool ok = tvl::ChercherGroupeUtilisateursParNom(nom) && tvl::SupprimerGroupeUtilisateursCourant();
+            if (ok) tvl::EnregistrerFichierProfils();
+            tvl::FermerFichierProfils();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "groupes_utilisateurs") {
+            // "n name:codes ..." by name, each group with the sorted codes of its users for "Bidon"
+            const uint32_t profil = tvl::ChercherIdentProfilServeur(tvl::kProfilBidon);
+            std::map<std::string, std::vector<std::string>> groupes;
+            tvl::GroupesUtilisateursParcourir([&] {
+                groupes[tvl::GroupeUtilisateursCourant().Nom.Texte()];
+                return false;
+            });
+            tvl::ParcourirUtilisateurs([&] {
+                const std::string code = tvl::UtilisateurCourant().Code.Texte();
+                if (tvl::ChercherGroupeDeUtilisateur(tvl::UtilisateurCourant().Ident, profil))
+                    groupes[tvl::GroupeUtilisateursCourant().Nom.Texte()].push_back(code);
+                return false;
+            });
+            std::string s = std::to_string(tvl::NombreGroupesUtilisateurs());
+            for (auto& [nom, codes] : groupes) {
+                std::sort(codes.begin(), codes.end());
+                std::string n = nom;
+                for (char& c : n)
+                    if (c == ' ') c = '_';
+                s += ' ' + n + ':';
+                for (size_t i = 0; i < codes.size(); ++i) s += (i ? "," : "") + codes[i];
+            }
+            reponse = s;
         } else if (cmd == "utilisateurs") {
             reponse = Utilisateurs();
         } else if (cmd == "saisir_note") {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,61 @@ TEST(StationsSansActualiser, UtilisateurCreeSurChaquePoste) {
     PosteEnRetard c;
     ASSERT_EQ(c.Demander("profils " + profils), "ok");
     EXPECT_EQ(c.Demander("utilisateurs"), tous);
+}
+
+// The answer of "groupes_utilisateurs" once the groups given ("name:codes") are added to it and
+// those named in `sans` taken out.
+std::string GroupesUtilisateursAttendus(const std::string& debut, const std::vector<std::string>& avec,
+                                        const std::vector<std::string>& sans = {}) {
+    std::istringstream lu(debut);
+    size_t nombre = 0;
+    lu >> nombre;
+    std::vector<std::string> jetons;
+    for (std::string j; lu >> j;)
+        if (std::find(sans.begin(), sans.end(), j.substr(0, j.find(':'))) == sans.end()) jetons.push_back(j);
+    jetons.insert(jetons.end(), avec.begin(), avec.end());
+    std::sort(jetons.begin(), jetons.end());
+    std::string s = std::to_string(nombre + avec.size() - sans.size());
+    for (const std::string& j : jetons) s += ' ' + j;
+    return s;
+}
+
+// The profiles file: a group with its user made on B, then one made on A, which read the file
+// before B's (the two groups get the same next Ident): A's write keeps B's group with its user in
+// it, B's next write, without reading again, keeps A's, and every station reading the file agrees.
+// Then a group that A deletes without reading the group B made meanwhile: A's write keeps B's and
+// leaves the deleted one out.
+TEST(StationsSansActualiser, GroupeUtilisateursCreeSurChaquePoste) {
+    QTemporaryDir dossier;
+    const std::string profils = dossier.path().toStdString() + "/Profils.tvp";
+    PosteEnRetard a, b;
+    ASSERT_EQ(a.Demander("profils " + profils), "ok");
+    ASSERT_EQ(b.Demander("profils " + profils), "ok");
+    const std::string debut = a.Demander("groupes_utilisateurs");
+    ASSERT_EQ(b.Demander("groupe_utilisateur Intendance INT"), "ok");
+    EXPECT_EQ(a.Demander("groupes_utilisateurs"), debut) << "A has not read the file again";
+    ASSERT_EQ(a.Demander("groupe_utilisateur Cantine CAN"), "ok");
+    EXPECT_EQ(a.Demander("groupes_utilisateurs"), GroupesUtilisateursAttendus(debut, {"Cantine:CAN", "Intendance:INT"}));
+    ASSERT_EQ(b.Demander("groupe_utilisateur Foyer FOY"), "ok");
+    const std::string tous = GroupesUtilisateursAttendus(debut, {"Cantine:CAN", "Foyer:FOY", "Intendance:INT"});
+    EXPECT_EQ(b.Demander("groupes_utilisateurs"), tous);
+    PosteEnRetard c;
+    for (PosteEnRetard* s : {&a, &b, &c}) {
+        ASSERT_EQ(s->Demander("profils " + profils), "ok");
+        EXPECT_EQ(s->Demander("groupes_utilisateurs"), tous);
+        EXPECT_EQ(s->Demander("utilisateurs"), "5 CAN FOY INT INV SPR");
+    }
+
+    ASSERT_EQ(b.Demander("groupe_utilisateur Club CLU"), "ok");
+    ASSERT_EQ(a.Demander("supprimer_groupe_utilisateurs Intendance"), "ok");
+    // INT is left without a group (the programs that remove such users at load do so)
+    const std::string apres = GroupesUtilisateursAttendus(tous, {"Club:CLU"}, {"Intendance"});
+    EXPECT_EQ(a.Demander("groupes_utilisateurs"), apres);
+    PosteEnRetard d;
+    for (PosteEnRetard* s : {&a, &b, &d}) {
+        ASSERT_EQ(s->Demander("profils " + profils), "ok");
+        EXPECT_EQ(s->Demander("groupes_utilisateurs"), apres);
+    }
 }
 
 } // namespace
