@@ -254,10 +254,12 @@ void ApresChargementTables() {
     ApresChargementUnites(contexte);
 }
 
+void VerifierTablesChargees() { VerifierUnitesChargees(DrapeauMajuscule); }
+
 void VerifierToutesLesTables() {
     RecalerCompteursIdents();
     CreerEnregistrementsParDefaut();
-    VerifierUnitesChargees(DrapeauMajuscule);
+    VerifierTablesChargees();
 }
 
 void DeclarerToutesLesTables() {

@@ -46,6 +46,8 @@ void AvantChargementTables();
 void ApresChargementTables();
 // After a load: counters raised, defaults created, then the tables' checks.
 void VerifierToutesLesTables();
+// The tables' checks alone, which remove the records they find damaged.
+void VerifierTablesChargees();
 
 void DeclarerToutesLesTables();
 // Writes every declared table's file of the base at cheminBase (the open base, or a copy), all or

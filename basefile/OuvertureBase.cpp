@@ -417,8 +417,11 @@ std::string LigneSuppressions(const std::string& tag, uint32_t n) {
 
 // The checks of a loaded base may remove records (a mark whose test is unknown...): with the
 // journal writing each change to its file at once, the files are first kept as they were read,
-// and what went is said.
+// and what went is said. The default records' step runs before, uncounted: its passes remove what
+// they no longer declare (a publication option of a deleted profile), which is no damage.
 void ControlerBaseChargee() {
+    RecalerCompteursIdents();
+    CreerEnregistrementsParDefaut();
     std::map<std::string, uint32_t> supprimes;
     bool garde = false, gardeEchouee = false;
     const auto avantSuppression = [&](int32_t index) {
@@ -434,7 +437,7 @@ void ControlerBaseChargee() {
         signaler(operation, index, cle);
     };
     try {
-        VerifierToutesLesTables();
+        VerifierTablesChargees();
     } catch (...) {
         ReseauTables.Signaler = signaler;
         throw;

@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ComptesALEcran.h"
 #include "CopieBaseDemoEssai.h"
 #include "GardeCrochet.h"
 #include "JournalEssai.h"
+#include "UtilisateursEssai.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
@@ -22,7 +25,11 @@
 #include "recordstore/NetBases.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "tables/OctetsHex.h"
 #include "tables/notes/TvlNotesDEleve.h"
+#include "tables/utilisateurs/ModeAcces.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 
 namespace tvl {
 namespace {
@@ -97,6 +104,80 @@ TEST_F(BaseEndommagee, NotesPerduesDitesEtFichiersGardesCommeLus) {
         ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
         EXPECT_TRUE(messages.empty()) << messages.front();
         EXPECT_EQ(NotesDEleveNombre(), restantes);
+        FermerBase();
+    }
+}
+
+constexpr ::essai::CompteEssai kAdministrateurBaseEndommagee{"AE", "ADMIN"};
+
+// Opened in modification by an administrator made on the users screen and logged in through the
+// login window (not the supervisor, whose hook of the options file runs their pass before the
+// checks): the publication options' pass of the opening's default records removes a node that no
+// declaration names, the tree's own tidying and no damage: nothing is said or kept for it. A
+// damaged marks file beside it is said and kept as before, and only it.
+TEST_F(BaseEndommagee, NoeudNonDeclareDesOptionsPurgeSansEtreDitEndommage) {
+    QTemporaryDir comptes;
+    const std::string profils = comptes.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurBaseEndommagee, "Administrateur de la base"}}));
+    ::essai::ConnexionEssai connexion(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion.Connecter(kAdministrateurBaseEndommagee));
+    ASSERT_FALSE(CoquilleDonnees.EstSuperviseurConnecte());
+    ASSERT_EQ(ModeAcces, kAccesModification);
+
+    const QDir demo = QFileInfo(TVL_BASE_DEMO).dir();
+    const QByteArray options = LireOctets(demo.filePath("Demo.PSI"));
+    constexpr int kTaillePSI = 220;
+    ASSERT_EQ(options.size() % kTaillePSI, 0);
+    uint32_t ident = 0;  // past every ident of the file's records
+    for (int a = kTaillePSI; a < options.size(); a += kTaillePSI) {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(options[a + i])) << (8 * i);
+        if (v != 0xFFFFFFFFu) ident = std::max(ident, v);
+    }
+    const std::vector<uint8_t> noeud = ::essai::Disque(kTaillePSI).U32(0, ident + 1).U32(4, 0).Chaine(8, "NoeudRetire").Octet(44, 0)
+                                           .Chaine(45, "ancien").Chaine(126, "ancien").Octet(217, 1).Octet(218, 1);
+    const QByteArray avecNoeud = options + QByteArray(reinterpret_cast<const char*>(noeud.data()), int(noeud.size()));
+    const QByteArray notesSaines = LireOctets(demo.filePath("Demo.NOE"));
+    const QByteArray notesEndommagees = QByteArray(notesSaines).replace(notesSaines.size() / 2, 4096, QByteArray(4096, '\0'));
+    const struct {
+        const char* Nom;
+        bool NotesEndommagees;
+    } cas[] = {
+        {"le noeud seul", false},
+        {"le noeud et un bloc de notes mis a zero", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        const QString base = Copier(dossier);
+        EcrireOctets(dossier.filePath("Demo.PSI"), avecNoeud);
+        if (c.NotesEndommagees) EcrireOctets(dossier.filePath("Demo.NOE"), notesEndommagees);
+        messages.clear();
+        ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+        EXPECT_EQ(OptionsPublicationNoeud(0, "NoeudRetire", 0), 0u) << "purged";
+        EXPECT_NE(OptionsPublicationNoeud(0, "Onglets", 0), 0u);
+        std::string m;
+        for (const std::string& t : messages)
+            if (t.rfind(TraduireCle("TvlVerifDonneesSupprimees"), 0) == 0) m = t;
+        const QDir anciens(dossier.filePath(QString::fromUtf8("Versions précédentes")));
+        if (!c.NotesEndommagees) {
+            EXPECT_EQ(m, "");
+            EXPECT_TRUE(anciens.entryList({"Demo_ancien.*"}, QDir::Files).isEmpty()) << anciens.entryList().join(' ').toStdString();
+        } else {
+            ASSERT_NE(m, "");
+            EXPECT_TRUE(m.find(FormaterTexte(TraduireCle("TvlVerifNotesSupprimees_S"), {""})) != std::string::npos ||
+                        m.find(FormaterTexte(TraduireCle("TvlVerifNoteSupprimee_S"), {""})) != std::string::npos)
+                << m;
+            EXPECT_EQ(m.find(".PSI"), std::string::npos) << m;
+            EXPECT_NE(m.find(TraduireCle("TvlVerifCopieGardee")), std::string::npos) << m;
+            EXPECT_EQ(LireOctets(anciens.filePath("Demo_ancien.NOE")), notesEndommagees);
+        }
+        FermerBase();
+        // reopened: the node gone for good, nothing said
+        messages.clear();
+        ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(OptionsPublicationNoeud(0, "NoeudRetire", 0), 0u);
         FermerBase();
     }
 }
