@@ -580,6 +580,20 @@ void CalculerLignesSuivi(ContexteSuiviPluriannuel& c, bool sauterTetes, EstHisto
             ++i;
     }
 }
+// A year of the history for a line kept by one field of its records (the subject, the class): the
+// mean of their class averages, and the teacher of the first of them.
+void MoyenneClassesEtProfesseurSuivi(const std::vector<EnregistrementHistorique>& histo, uint32_t annee,
+                                     uint32_t EnregistrementHistorique::*champ, LigneSuiviPluriannuel& l, size_t a) {
+    std::vector<TNote> classes;
+    uint32_t professeur = 0;
+    for (const EnregistrementHistorique& h : histo)
+        if (h.Annee == annee && h.*champ == l.Enregistrement) {
+            if (classes.empty()) professeur = h.Professeur;
+            classes.push_back(h.MoyenneClasse);
+        }
+    l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
+    l.ParAnnee[a] = professeur;
+}
 } // namespace
 
 void SuiviPluriannuelCalculerEleve() {
@@ -628,17 +642,7 @@ void SuiviPluriannuelCalculerClasse() {
     CalculerLignesSuivi(
         *c, false, [c](uint32_t annee) { return AnneeHistoriqueSuivi(*c, annee); },
         [&](LigneSuiviPluriannuel& l, size_t a, uint32_t annee) {
-            std::vector<TNote> classes;
-            uint32_t professeur = 0;
-            bool premier = true;
-            for (const EnregistrementHistorique& h : histo)
-                if (h.Annee == annee && h.MetaMatiere == l.Enregistrement) {
-                    classes.push_back(h.MoyenneClasse);
-                    if (premier)
-                        professeur = h.Professeur, premier = false;
-                }
-            l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
-            l.ParAnnee[a] = professeur;
+            MoyenneClassesEtProfesseurSuivi(histo, annee, &EnregistrementHistorique::MetaMatiere, l, a);
         },
         [&](LigneSuiviPluriannuel& l, size_t a) {
             TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore,
@@ -741,17 +745,7 @@ void SuiviPluriannuelCalculerMetaMatiere() {
     CalculerLignesSuivi(
         *c, true, [courante](uint32_t annee) { return annee != courante; },
         [&](LigneSuiviPluriannuel& l, size_t a, uint32_t annee) {
-            std::vector<TNote> classes;
-            uint32_t professeur = 0;
-            bool premier = true;
-            for (const EnregistrementHistorique& h : histo)
-                if (h.Annee == annee && h.Classe == l.Enregistrement) {
-                    classes.push_back(h.MoyenneClasse);
-                    if (premier)
-                        professeur = h.Professeur, premier = false;
-                }
-            l.Moyennes[a] = MoyenneSuiviPluriannuel(classes);
-            l.ParAnnee[a] = professeur;
+            MoyenneClassesEtProfesseurSuivi(histo, annee, &EnregistrementHistorique::Classe, l, a);
         },
         [&](LigneSuiviPluriannuel& l, size_t a) {
             TNote brute = kNoteSansValeurEncore, troisieme = kNoteSansValeurEncore,
