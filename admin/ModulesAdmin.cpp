@@ -160,6 +160,13 @@ void InitialiserDroits() {
     e.AutoriseAccesBilanAnnuel = AutoriseAccesBilanAnnuel;
     e.AutoriseStatistiquesResultats = AutoriseStatistiquesResultats;
     e.AutoriseAccesStatistiques = AutoriseAccesStatistiques;
+    e.AutoriseAccesActualites = AutoriseAccesActualites;
+    e.AutoriseSaisieActualites = AutoriseSaisieActualites;
+    e.AutoriseSaisieAgenda = AutoriseSaisieAgenda;
+    e.AutoriseSaisieAgendaHorsModeEnseignant = AutoriseSaisieAgendaHorsModeEnseignant;
+    e.AutoriseSaisieMenus = AutoriseSaisieMenus;
+    e.AutoriseSaisieMenusHorsModeEnseignant = AutoriseSaisieMenusHorsModeEnseignant;
+    e.AutoriseAccesVieEtablissement = AutoriseAccesVieEtablissement;
     e.AutoriseStatistiquesGenerales = AutoriseStatistiquesGenerales;
     e.AutoriseStatistiquesPunitions = AutoriseStatistiquesPunitions;
     e.AutoriseStatistiquesSanctions = AutoriseStatistiquesSanctions;

@@ -171,6 +171,15 @@ struct AdministrationPourEcrans {
     // The statistics tab and its pages: the tab opens for any of them; the establishment statistics
     // need an administrator outside teacher mode, the others the statistics right of their subject.
     std::function<bool()> AutoriseAccesStatistiques = [] { return false; };
+    // The web publication: news consulted or entered, agenda and menus entered (a connected teacher
+    // by his profile; the variants without a teacher refuse him), and any of these pages.
+    std::function<bool()> AutoriseAccesActualites = [] { return false; };
+    std::function<bool()> AutoriseSaisieActualites = [] { return false; };
+    std::function<bool()> AutoriseSaisieAgenda = [] { return false; };
+    std::function<bool(int32_t)> AutoriseSaisieAgendaHorsModeEnseignant = [](int32_t) { return false; };
+    std::function<bool()> AutoriseSaisieMenus = [] { return false; };
+    std::function<bool()> AutoriseSaisieMenusHorsModeEnseignant = [] { return false; };
+    std::function<bool()> AutoriseAccesVieEtablissement = [] { return false; };
     std::function<bool()> AutoriseStatistiquesGenerales = [] { return false; };
     std::function<bool()> AutoriseStatistiquesPunitions = [] { return false; };
     std::function<bool()> AutoriseStatistiquesSanctions = [] { return false; };

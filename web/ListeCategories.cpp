@@ -1,0 +1,8 @@
+#include "web/ListeCategories.h"
+
+namespace tvl {
+
+void AfficherListeCategories(QWidget*) {}
+void MasquerListeCategories() {}
+
+} // namespace tvl
