@@ -1,6 +1,8 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/FichePublicationInternet.h"
+#include "web/PagesCochesInternet.h"
 #include "web/SelectionInternetNiveau.h"
 
 namespace tvl {
@@ -9,6 +11,8 @@ namespace {
 constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
+    {"PagesCochesInternet", [] {}, FinaliserPagesCochesInternet},
+    {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
 };
 } // namespace
 
