@@ -32,7 +32,6 @@ using vcl::TRect;
 
 constexpr vcl::TColor kGrisCompoSite = 0x00E2E2E2; // RGB 226, 226, 226
 constexpr uint32_t kFormatGaucheCompoSite = vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
-constexpr uint32_t kFormatCentreCompoSite = vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX;
 constexpr const char* kColonnesEspacesCompoSite[] = {"ColPublieParent", "ColPublieEleve", "ColPublieEntreprise", "ColPublieAcademie"};
 constexpr const char* kHintsEspacesCompoSite[] = {
     "EcnAffInternetCompositionSitePublicationHintEspaceParent", "EcnAffInternetCompositionSitePublicationHintEspaceEleve",
@@ -196,30 +195,28 @@ TFicheCompositionSite* FicheCompoSite(TVyxCustomList* liste) {
 
 void DessinerTitreCompoSite(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) {
     TFicheCompositionSite* f = FicheCompoSite(liste);
+    auto* sl = static_cast<TVyxStringList*>(liste);
     auto& c = liste->Canvas();
+    // a merged title is drawn whole by each of its cells
+    TRect t = r;
+    sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
     c.Brush.Color = liste->FixedColor();
-    c.FillRect(r);
+    c.FillRect(t);
+    c.Pen.Color = vcl::clGray;
+    c.Polyline({{t.Left, t.Bottom - 1}, {t.Right - 1, t.Bottom - 1}, {t.Right - 1, t.Top - 1}});
     if (!f) return;
     c.Font.SetStyle(vcl::fsBold);
-    c.Font.SetColor(liste->isEnabled() ? vcl::clBlack : vcl::clGray);
+    c.Font.SetColor(vcl::clBlack);
     const int k = f->ColonneCoche(col);
-    std::string texte;
-    uint32_t format = kFormatCentreCompoSite;
-    int marge = 1;
-    if (k < 0) {
-        texte = TraduireCle("EcnAffInternetCompositionSiteOngletsDuSite");
-    } else if (!f->Professeurs) {
-        texte = kTitresCourtsCompoSite[std::min(k, 3)];
-    } else if (row == 0) {
-        texte = TraduireCle("EcnAffInternetCompositionSiteProfils");
-        format = vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
+    if (f->Professeurs && k >= 0 && row == 0) {
+        DessinerTexteCellule(c, t, 1, 0, TraduireCle("EcnAffInternetCompositionSiteProfils"),
+                             vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
+    } else if (f->Professeurs && k >= 0) {
+        DessinerTexteCellule(c, t, 2, 0, NomCourtProfilWeb(f->Composition.Colonnes[size_t(k)].Nom), kFormatGaucheCompoSite);
     } else {
-        texte = NomCourtProfilWeb(f->Composition.Colonnes[size_t(k)].Nom);
-        format = kFormatGaucheCompoSite;
-        marge = 2;
+        const std::string texte = k < 0 ? TraduireCle("EcnAffInternetCompositionSiteOngletsDuSite") : kTitresCourtsCompoSite[std::min(k, 3)];
+        DessinerTexteCentreMultiligne(c, t, texte, liste->isEnabled());
     }
-    TRect t = r;
-    DessinerTexteCellule(c, t, marge, 0, texte, format);
 }
 
 void DessinerLibelleCompoSite(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -291,6 +288,8 @@ TFicheCompositionSite::TFicheCompositionSite(bool professeurs) : vcl::TForm(null
     ListeOngletSite->SetAlign(vcl::TAlign::alClient);
     ListeOngletSite->setProperty("FicheCompoSite", QVariant::fromValue<QObject*>(this));
     ListeOngletSite->SetFixedCols(0);
+    // the merged titles draw their own edges
+    ListeOngletSite->Ctl3D = false;
     ListeOngletSite->SetDefaultMinColWidth(0);
     ListeOngletSite->SetScrollBars(TScrollStyle::ssBoth);
     ListeOngletSite->ShowHint = true;
