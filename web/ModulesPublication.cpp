@@ -1,6 +1,7 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/CompositionSite.h"
 #include "web/FichePublicationInternet.h"
 #include "web/PagesCochesInternet.h"
 #include "web/SelectionInternetNiveau.h"
@@ -13,6 +14,8 @@ constexpr Module kModulesPublication[] = {
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
     {"PagesCochesInternet", [] {}, FinaliserPagesCochesInternet},
     {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
+    // after the settings windows it docks: it leaves first
+    {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
 };
 } // namespace
 
