@@ -2,6 +2,7 @@
 
 #include "web/BufferRequetesTavelin.h"
 #include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
 
 namespace tvl {
 
@@ -9,6 +10,7 @@ namespace {
 constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
+    {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
 
