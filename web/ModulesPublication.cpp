@@ -5,6 +5,7 @@
 #include "web/FichePublicationInternet.h"
 #include "web/PagesCochesInternet.h"
 #include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
 
 namespace tvl {
 
@@ -16,6 +17,7 @@ constexpr Module kModulesPublication[] = {
     {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
     // after the settings windows it docks: it leaves first
     {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
+    {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
 
