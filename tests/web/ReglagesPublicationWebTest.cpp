@@ -105,6 +105,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
     EXPECT_EQ(Panel("PanelGeneral")->Caption(), TraduireCle("EcnPublicationInternetAccueil"));
     EXPECT_EQ(Panel("PanelVieScolaire")->Caption(), TraduireCle("EcnPublicationInternetAucuneOption"));
     EXPECT_EQ(Panel("PanelEmploiDuTemps")->Caption(), "");
+    Image("reglages-etablissement-accueil-SEC-modification");
     const struct {
         int onglet;
         const char* page;
@@ -160,7 +161,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
     }
     OngletSelectionnePublicationInternet(34);
     EXPECT_EQ(Panel("PanelFicheBrevet")->Caption(), TraduireCle("EcnPublicationInternetFicheBrevet_Message"));
-    Image("reglages-etablissement-fiche-brevet");
+    Image("reglages-etablissement-fiche-brevet-SEC-modification");
 }
 
 TEST_F(ReglagesPublicationWeb, LeMemeOngletDeuxFoisNeDonneQuUnePage) {
@@ -255,6 +256,7 @@ TEST_F(ReglagesPublicationWeb, LaFenetreDesProfesseurs) {
     EXPECT_EQ(f->PageActive(), f->PageGeneral);
     EXPECT_EQ(f->PanelGeneral->Caption(), TraduireCle("EcnPublicationInternetAccueil"));
     EXPECT_EQ(f->PanelVide->Caption(), TraduireCle("EcnPublicationInternetAucuneOption"));
+    Image("reglages-professeurs-accueil-SEC-modification");
     const struct {
         int onglet;
         TVyxPanel* page;
@@ -267,12 +269,17 @@ TEST_F(ReglagesPublicationWeb, LaFenetreDesProfesseurs) {
         {8, f->PageVide, "EcnPublicationProfesseur_Onglet_Saisie_Notes_Classe"}, // not a teachers' tab: unchanged
         {32, f->PageVide, "EcnPublicationProfesseur_Onglet_General_Options_Generales"},
     };
+    bool videVue = false;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.onglet);
         OngletSelectionnePublicationProfesseurInternet(c.onglet);
         EXPECT_EQ(f->PageActive(), c.page);
         EXPECT_EQ(Titre(f->PanelCacheOnglets), " " + TraduireCle(c.titre));
         EXPECT_EQ(PagesDockees(f->PageGeneral), c.onglet == 33 ? 1 : 0);
+        if (c.page == f->PageVide && !videVue) {
+            videVue = true;
+            Image("reglages-professeurs-sans-option-SEC-modification");
+        }
         if (c.onglet == 33) {
             ASSERT_NE(FicheInternetTelechargerTavelinClient, nullptr);
             EXPECT_TRUE(FicheInternetTelechargerTavelinClient->EditAdresseIP->isVisible()) << "over the welcome text";
