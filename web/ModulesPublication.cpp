@@ -3,6 +3,7 @@
 #include "web/BufferRequetesTavelin.h"
 #include "web/CompositionSite.h"
 #include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
 
 namespace tvl {
 
@@ -11,6 +12,7 @@ constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
     {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
+    {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
 
