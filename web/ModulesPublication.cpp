@@ -1,6 +1,7 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/ListeCategories.h"
 #include "web/SelectionInternetNiveau.h"
 
 namespace tvl {
@@ -9,6 +10,7 @@ namespace {
 constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
+    {"ListeCategoriesActualites", InitialiserListeCategoriesActualites, FinaliserListeCategoriesActualites},
 };
 } // namespace
 
