@@ -3,6 +3,7 @@
 #include "web/BufferRequetesTavelin.h"
 #include "web/CompositionSite.h"
 #include "web/FichePublicationInternet.h"
+#include "web/ListeCategories.h"
 #include "web/PagesCochesInternet.h"
 #include "web/SelectionInternetNiveau.h"
 #include "web/VueNet.h"
@@ -17,6 +18,8 @@ constexpr Module kModulesPublication[] = {
     {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
     // after the settings windows it docks: it leaves first
     {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
+    {"ListeCategoriesActualites", InitialiserListeCategoriesActualites, FinaliserListeCategoriesActualites},
+    // after the screens its pages dock: it leaves first
     {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
