@@ -1,7 +1,11 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/CompositionSite.h"
+#include "web/FichePublicationInternet.h"
+#include "web/PagesCochesInternet.h"
 #include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
 
 namespace tvl {
 
@@ -9,6 +13,11 @@ namespace {
 constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
+    {"PagesCochesInternet", [] {}, FinaliserPagesCochesInternet},
+    {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
+    // after the settings windows it docks: it leaves first
+    {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
+    {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
 
