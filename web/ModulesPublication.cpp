@@ -1,10 +1,14 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/CompositionSite.h"
+#include "web/FichePublicationInternet.h"
 #include "web/InternetStyleCaractere.h"
 #include "web/InternetTextesInformatifs.h"
+#include "web/PagesCochesInternet.h"
 #include "web/SelectionCouleurWeb.h"
 #include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
 
 namespace tvl {
 
@@ -15,6 +19,11 @@ constexpr Module kModulesPublication[] = {
     {"SelectionCouleurWeb", nullptr, FinaliserSelectionCouleurWeb},
     {"InternetStyleCaractere", nullptr, FinaliserInternetStyleCaractere},
     {"InternetTextesInformatifs", nullptr, FinaliserInternetTextesInformatifs},
+    {"PagesCochesInternet", [] {}, FinaliserPagesCochesInternet},
+    {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
+    // after the settings windows it docks: it leaves first
+    {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
+    {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
 
