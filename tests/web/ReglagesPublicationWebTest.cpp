@@ -27,6 +27,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
+#include "web/InternetBulletins.h"
 #include "web/PagesCochesInternet.h"
 
 using namespace tvl;
@@ -134,9 +135,10 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
         {10, "PageMenus", "PanelMenus", "EcnPublicationInternetMenus", nullptr},
         {11, "PageVacances", "PanelVacances", "EcnPublicationInternetVacances", nullptr},
         {12, "PageReleveDeNotes", "PanelReleveDeNotes", "EcnPublicationInternetReleveDeNotes", nullptr},
-        {13, "PageBulletins", "PanelBulletins", "EcnPublicationInternetBulletins", nullptr},
+        {13, "PageBulletins", "PanelBulletins", "EcnPublicationInternetBulletins", [] { return FicheInternetBulletins; }},
         {14, "PageOrientations", "PanelOrientationsPublication", "EcnPublicationInternetOrientations", nullptr},
-        {15, "PageSaisieOrientations", "PanelSaisieOrientations", "EcnPublicationInternetSaisieOrientations", nullptr},
+        {15, "PageSaisieOrientations", "PanelSaisieOrientations", "EcnPublicationInternetSaisieOrientations",
+         [] { return FicheInternetSaisieOrientations; }},
         {16, "PageEmploiDutemps", "PanelEmploiDuTemps", "EcnPublicationInternetEmploiDuTemps", [] { return FicheInternetEmploiDuTemps; }},
         {17, "PageCahierDeTexte", "PanelCahierDeTextes", "EcnPublicationInternetCahierDeTexte", [] { return FicheInternetCahierDeTextes; }},
         {18, "PageRemplacements", "PanelRemplacements", "EcnPublicationInternetRemplacements", [] { return FicheInternetRemplacements; }},
