@@ -24,6 +24,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
+#include "web/InternetStyleCaractere.h"
 #include "web/PagesCochesInternet.h"
 
 using namespace tvl;
@@ -118,7 +119,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
         {3, "PageNotes", "PanelNotes", "EcnPublicationInternetNotes", nullptr},
         {5, "PageVieScolaire", "PanelVieScolaire", "EcnPublicationInternetVieScolaire", nullptr},
         {6, "PageAccesPersonnel", "PanelAccesPersonnel", "EcnPublicationInternetAccesPersonnel", nullptr},
-        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", nullptr},
+        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", [] { return FicheInternetStyleCaractere; }},
         {9, "PageAgenda", "PanelAgenda", "EcnPublicationInternetAgenda", nullptr},
         {10, "PageMenus", "PanelMenus", "EcnPublicationInternetMenus", nullptr},
         {11, "PageVacances", "PanelVacances", "EcnPublicationInternetVacances", nullptr},
