@@ -28,6 +28,7 @@
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
 #include "web/InternetBulletins.h"
+#include "web/InternetStyleCaractere.h"
 #include "web/PagesCochesInternet.h"
 
 using namespace tvl;
@@ -130,7 +131,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
         {3, "PageNotes", "PanelNotes", "EcnPublicationInternetNotes", nullptr},
         {5, "PageVieScolaire", "PanelVieScolaire", "EcnPublicationInternetVieScolaire", nullptr},
         {6, "PageAccesPersonnel", "PanelAccesPersonnel", "EcnPublicationInternetAccesPersonnel", nullptr},
-        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", nullptr},
+        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", [] { return FicheInternetStyleCaractere; }},
         {9, "PageAgenda", "PanelAgenda", "EcnPublicationInternetAgenda", nullptr},
         {10, "PageMenus", "PanelMenus", "EcnPublicationInternetMenus", nullptr},
         {11, "PageVacances", "PanelVacances", "EcnPublicationInternetVacances", nullptr},
