@@ -3,6 +3,7 @@
 // its own, once it has taken the changes in.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <string>
 
@@ -61,7 +62,7 @@ TEST(DeuxPostesBulletinsInternet, BulletinsPubliesLusSurLAutrePoste) {
     hote.show();
     AfficherInternetBulletins(&hote);
     QApplication::processEvents();
-    TFicheInternetBulletins* f = FicheInternetBulletins;
+    QPointer<TFicheInternetBulletins> f = FicheInternetBulletins;
     ASSERT_TRUE(f);
     ASSERT_EQ(f->Lignes.size(), 1u);
     CliquerDeuxPostesBulletinsInternet(f, 3);
