@@ -140,6 +140,8 @@ TVyxPanel* PageFichePublication(TVyxPanel* pageControl, const char* page, const 
     texte->Font().SetHeight(-13);
     texte->Font().SetStyle(vcl::fsBold);
     texte->Font().SetColor(vcl::clRed);
+    // a narrow window keeps the start of the text
+    texte->CoupeALaFin = true;
     *sortie = texte;
     return p;
 }

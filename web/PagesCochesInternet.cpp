@@ -79,26 +79,21 @@ TEcranAncre<Fiche> EcranPageCochesInternet(Fiche** publique) {
     return e;
 }
 
-TEcranAncre<TFicheInternetAbsencesEtRetards> ecranAbsencesCochesInternet = [] {
-    auto e = EcranPageCochesInternet(&FicheInternetAbsencesEtRetards);
-    e.SurPoser = [](TFicheInternetAbsencesEtRetards& f, QWidget*, int32_t) { f.Remplir(); };
+// A check-box page: filled when docked, and again after any change to the tree, another
+// station's included, so that it never shows a value the tree no longer holds.
+template <class Fiche>
+TEcranAncre<Fiche> EcranCasesCochesInternet(Fiche** publique) {
+    auto e = EcranPageCochesInternet(publique);
+    e.SurPoser = [](Fiche& f, QWidget*, int32_t) { f.Remplir(); };
+    e.TablesSuivies = {".PSI"};
+    e.SurActualiser = [](Fiche& f, int32_t) { f.Remplir(); };
     return e;
-}();
-TEcranAncre<TFicheInternetCahierDeTextes> ecranCahierCochesInternet = [] {
-    auto e = EcranPageCochesInternet(&FicheInternetCahierDeTextes);
-    e.SurPoser = [](TFicheInternetCahierDeTextes& f, QWidget*, int32_t) { f.Remplir(); };
-    return e;
-}();
-TEcranAncre<TFicheInternetEmploiDuTemps> ecranEmploiDuTempsCochesInternet = [] {
-    auto e = EcranPageCochesInternet(&FicheInternetEmploiDuTemps);
-    e.SurPoser = [](TFicheInternetEmploiDuTemps& f, QWidget*, int32_t) { f.Remplir(); };
-    return e;
-}();
-TEcranAncre<TFicheInternetRemplacements> ecranRemplacementsCochesInternet = [] {
-    auto e = EcranPageCochesInternet(&FicheInternetRemplacements);
-    e.SurPoser = [](TFicheInternetRemplacements& f, QWidget*, int32_t) { f.Remplir(); };
-    return e;
-}();
+}
+
+TEcranAncre<TFicheInternetAbsencesEtRetards> ecranAbsencesCochesInternet = EcranCasesCochesInternet(&FicheInternetAbsencesEtRetards);
+TEcranAncre<TFicheInternetCahierDeTextes> ecranCahierCochesInternet = EcranCasesCochesInternet(&FicheInternetCahierDeTextes);
+TEcranAncre<TFicheInternetEmploiDuTemps> ecranEmploiDuTempsCochesInternet = EcranCasesCochesInternet(&FicheInternetEmploiDuTemps);
+TEcranAncre<TFicheInternetRemplacements> ecranRemplacementsCochesInternet = EcranCasesCochesInternet(&FicheInternetRemplacements);
 TEcranAncre<TFicheInternetGadgets> ecranGadgetsCochesInternet = [] {
     auto e = EcranPageCochesInternet(&FicheInternetGadgets);
     e.SurPoser = [](TFicheInternetGadgets& f, QWidget*, int32_t) {

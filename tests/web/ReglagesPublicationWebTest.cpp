@@ -1,6 +1,6 @@
 // The settings windows of the web spaces docked in a host as the composition screen docks them, and
 // their check-box pages driven with the mouse and the keyboard, on a base made on disk by the
-// secretary "SEC" (modification group): the page and title of every tab, the releases of the option
+// secretary "SW" made on the users screen (a modification group of his own): the page and title of every tab, the releases of the option
 // pages (twice the same tab, a tab without a page, the window hidden), the 60/40 split of the
 // guidance page, the rules between the boxes, the notebook's size list, the client download's
 // fields stored on leaving and on release and refused when the outside server could not use them,
@@ -9,12 +9,15 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Artefacts.h"
+#include "app/ComptesALEcran.h"
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "basefile/EssaiBaseDisque.h"
@@ -25,18 +28,22 @@
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
 #include "web/InternetBulletins.h"
+#include "web/InternetStyleCaractere.h"
 #include "web/PagesCochesInternet.h"
 
 using namespace tvl;
 
 namespace {
 
+constexpr ::essai::CompteEssai kSecretaireReglages{"SW", "ECOLE"};
+
 class ReglagesPublicationWeb : public ::essai::BaseSurDisque {
 protected:
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages_{ProcAfficherMessage};
     // the program's rights: this test program stops below the administration
     ::essai::DroitsDuProgramme droits_;
-    ::essai::ConnexionEssai connexion;
+    QTemporaryDir dossierProfils_;
+    std::optional<::essai::ConnexionEssai> connexion;
     std::vector<std::string> messages;
     std::unique_ptr<TVyxPanel> hote;
 
@@ -48,7 +55,11 @@ protected:
         };
         choix = Chemin("Reglages.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(true, true));
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        // the secretary made on the users screen, in a modification group of his own
+        const std::string profils = dossierProfils_.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kSecretaireReglages, "Secretaire des reglages", "Secretariat web"}}));
+        connexion.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion->Connecter(kSecretaireReglages));
         ASSERT_TRUE(AdministrationEcrans.AccesModification());
         ASSERT_NE(OngletCatalogue(19), 0u) << "the new base holds the options tree";
         ASSERT_NE(NoeudTelechargerTavelinClient(), 0u);
@@ -106,6 +117,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
     EXPECT_EQ(Panel("PanelGeneral")->Caption(), TraduireCle("EcnPublicationInternetAccueil"));
     EXPECT_EQ(Panel("PanelVieScolaire")->Caption(), TraduireCle("EcnPublicationInternetAucuneOption"));
     EXPECT_EQ(Panel("PanelEmploiDuTemps")->Caption(), "");
+    Image("reglages-etablissement-accueil-SW-modification");
     const struct {
         int onglet;
         const char* page;
@@ -119,7 +131,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
         {3, "PageNotes", "PanelNotes", "EcnPublicationInternetNotes", nullptr},
         {5, "PageVieScolaire", "PanelVieScolaire", "EcnPublicationInternetVieScolaire", nullptr},
         {6, "PageAccesPersonnel", "PanelAccesPersonnel", "EcnPublicationInternetAccesPersonnel", nullptr},
-        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", nullptr},
+        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", [] { return FicheInternetStyleCaractere; }},
         {9, "PageAgenda", "PanelAgenda", "EcnPublicationInternetAgenda", nullptr},
         {10, "PageMenus", "PanelMenus", "EcnPublicationInternetMenus", nullptr},
         {11, "PageVacances", "PanelVacances", "EcnPublicationInternetVacances", nullptr},
@@ -162,7 +174,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
     }
     OngletSelectionnePublicationInternet(34);
     EXPECT_EQ(Panel("PanelFicheBrevet")->Caption(), TraduireCle("EcnPublicationInternetFicheBrevet_Message"));
-    Image("reglages-etablissement-fiche-brevet");
+    Image("reglages-etablissement-fiche-brevet-SW-modification");
 }
 
 TEST_F(ReglagesPublicationWeb, LeMemeOngletDeuxFoisNeDonneQuUnePage) {
@@ -257,6 +269,7 @@ TEST_F(ReglagesPublicationWeb, LaFenetreDesProfesseurs) {
     EXPECT_EQ(f->PageActive(), f->PageGeneral);
     EXPECT_EQ(f->PanelGeneral->Caption(), TraduireCle("EcnPublicationInternetAccueil"));
     EXPECT_EQ(f->PanelVide->Caption(), TraduireCle("EcnPublicationInternetAucuneOption"));
+    Image("reglages-professeurs-accueil-SW-modification");
     const struct {
         int onglet;
         TVyxPanel* page;
@@ -269,12 +282,17 @@ TEST_F(ReglagesPublicationWeb, LaFenetreDesProfesseurs) {
         {8, f->PageVide, "EcnPublicationProfesseur_Onglet_Saisie_Notes_Classe"}, // not a teachers' tab: unchanged
         {32, f->PageVide, "EcnPublicationProfesseur_Onglet_General_Options_Generales"},
     };
+    bool videVue = false;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.onglet);
         OngletSelectionnePublicationProfesseurInternet(c.onglet);
         EXPECT_EQ(f->PageActive(), c.page);
         EXPECT_EQ(Titre(f->PanelCacheOnglets), " " + TraduireCle(c.titre));
         EXPECT_EQ(PagesDockees(f->PageGeneral), c.onglet == 33 ? 1 : 0);
+        if (c.page == f->PageVide && !videVue) {
+            videVue = true;
+            Image("reglages-professeurs-sans-option-SW-modification");
+        }
         if (c.onglet == 33) {
             ASSERT_NE(FicheInternetTelechargerTavelinClient, nullptr);
             EXPECT_TRUE(FicheInternetTelechargerTavelinClient->EditAdresseIP->isVisible()) << "over the welcome text";
@@ -306,7 +324,7 @@ TEST_F(ReglagesPublicationWeb, AbsencesSansAbsencesLesHeuresManqueesRestentMaisG
     EXPECT_FALSE(p->Cases[4]->Enabled());
     EXPECT_TRUE(p->Cases[4]->Checked());
     EXPECT_TRUE(LireBooleenOption(n, "PublierHeuresManquees", 0)) << "its value is kept";
-    Image("reglages-absences-sans-absences-SEC-modification");
+    Image("reglages-absences-sans-absences-SW-modification");
     Cliquer(p->Cases[2]);
     EXPECT_FALSE(LireBooleenOption(n, "PublierRepasNonPris", 0));
     Cliquer(p->Cases[0]);
@@ -315,7 +333,7 @@ TEST_F(ReglagesPublicationWeb, AbsencesSansAbsencesLesHeuresManqueesRestentMaisG
     EXPECT_TRUE(marquee) << "every click marks the base modified";
 }
 
-TEST_F(ReglagesPublicationWeb, RemplacementsUnePresentationResteTOujoursPubliee) {
+TEST_F(ReglagesPublicationWeb, RemplacementsUnePresentationResteToujoursPubliee) {
     AfficherPublicationInternet(hote.get());
     OngletSelectionnePublicationInternet(18);
     TFicheInternetRemplacements* p = FicheInternetRemplacements;
@@ -340,7 +358,7 @@ TEST_F(ReglagesPublicationWeb, RemplacementsUnePresentationResteTOujoursPubliee)
     EXPECT_FALSE(LireBooleenOption(n, "PublierAffichage", 0));
     EXPECT_TRUE(LireBooleenOption(n, "PublierAffichage", 1));
     EXPECT_FALSE(heuresGrille->Enabled());
-    Image("reglages-remplacements-SEC-modification");
+    Image("reglages-remplacements-SW-modification");
 }
 
 TEST_F(ReglagesPublicationWeb, CahierDeTextesTailleDesDocuments) {
@@ -364,7 +382,7 @@ TEST_F(ReglagesPublicationWeb, CahierDeTextesTailleDesDocuments) {
     EXPECT_EQ(LireEntierOption(n, "TailleDocument", 0), 5000);
     QTest::keyClick(tailles, Qt::Key_Down);
     EXPECT_EQ(LireEntierOption(n, "TailleDocument", 0), 10000);
-    Image("reglages-cahier-de-textes-SEC-modification");
+    Image("reglages-cahier-de-textes-SW-modification");
     Cliquer(p->Cases[0]);
     EXPECT_FALSE(LireBooleenOption(n, "PublierDocuments", 0));
     EXPECT_FALSE(tailles->isEnabled());
@@ -378,7 +396,7 @@ TEST_F(ReglagesPublicationWeb, LesCasesReluesApresEnregistrementEtReouverture) {
     ASSERT_NE(FicheInternetEmploiDuTemps, nullptr);
     EXPECT_FALSE(FicheInternetEmploiDuTemps->Cases[0]->Checked());
     Cliquer(FicheInternetEmploiDuTemps->Cases[0]);
-    Image("reglages-emploi-du-temps-SEC-modification");
+    Image("reglages-emploi-du-temps-SW-modification");
     OngletSelectionnePublicationInternet(19);
     Cliquer(FicheInternetAbsencesEtRetards->Cases[1]);
     OngletSelectionnePublicationInternet(17);
@@ -407,7 +425,7 @@ TEST_F(ReglagesPublicationWeb, LesGadgetsMontrentLeurMessage) {
     ASSERT_NE(FicheInternetGadgets, nullptr);
     EXPECT_EQ(FicheInternetGadgets->LabelCompteGadget->Caption(), TraduireCle("EcnPublicationInternetGadget_Message"));
     EXPECT_TRUE(FicheInternetGadgets->PanelPrincipal->Enabled());
-    Image("reglages-gadgets-SEC-modification");
+    Image("reglages-gadgets-SW-modification");
 }
 
 // ---- The client download ---------------------------------------------------------------------------
@@ -536,7 +554,7 @@ TEST_F(ReglagesPublicationWeb, UneAdresseOuUnPortRefusesGardentLAncienneValeur) 
         EXPECT_EQ(c.champ->Text(), c.ancien) << "the field shows the stored value again";
         EXPECT_EQ(LireChaineOption(n, c.option, 0), c.ancien);
     }
-    Image("reglages-telechargement-client-SEC-modification");
+    Image("reglages-telechargement-client-SW-modification");
     // refused on the release too, with its message
     messages.clear();
     p->EditPortTCP->setFocus();
