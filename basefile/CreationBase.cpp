@@ -27,6 +27,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/emploidutemps/DossierDocumentsJoints.h"
 #include "tables/orientation/ImportFichierOrientations.h"
+#include "tables/web/TvlCategories.h"
 
 namespace tvl {
 
@@ -382,6 +383,8 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     std::string documentManquant;
     if (!CopierDocumentsJoints(cheminAncien, CheminBase, documentManquant))
         MessageCreationBase(TraduireCle("TvlFichierDocumentsJointsNonCopies") + "\r\n" + documentManquant);
+    // the news categories' images too: they lie beside the base file, named after it
+    if (!CopierImagesCategories(cheminAncien, CheminBase)) MessageCreationBase(TraduireCle("TvlFichierImagesCategoriesNonCopiees"));
     CoquilleDonnees.MemoriserBaseRecente(cible);
     CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     // the copies of the old base are not this one's: its backups start from nothing, written with

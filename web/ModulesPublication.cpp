@@ -5,6 +5,7 @@
 #include "web/FichePublicationInternet.h"
 #include "web/InternetStyleCaractere.h"
 #include "web/InternetTextesInformatifs.h"
+#include "web/ListeCategories.h"
 #include "web/PagesCochesInternet.h"
 #include "web/SelectionCouleurWeb.h"
 #include "web/SelectionInternetNiveau.h"
@@ -23,6 +24,8 @@ constexpr Module kModulesPublication[] = {
     {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
     // after the settings windows it docks: it leaves first
     {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
+    {"ListeCategoriesActualites", InitialiserListeCategoriesActualites, FinaliserListeCategoriesActualites},
+    // after the screens its pages dock: it leaves first
     {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace

@@ -180,15 +180,16 @@ TEST(NomsArchive, ParDefaut) {
 
 // No box ticked: the base's own files only, at the archive's root, ".USR" left out; ".zip" added
 // to a name typed without it.
-// The news categories' pictures of a base are kept under the base's own identifier, as its photos
-// and attached documents are, whatever base is open.
-TEST_F(Archives, ImagesDesCategoriesSousLIdentifiantDeLaBase) {
+// The news categories' pictures of a base lie beside its file, named after it, as its attached
+// documents do, whatever base is open: two copies holding the same identifier keep their own.
+TEST_F(Archives, ImagesDesCategoriesACoteDuFichierDeLaBase) {
     for (const std::string nom : {"College.TVL", "Lycee.TVL"}) {
         ASSERT_TRUE(Creer(Base(nom)));
         std::string images;
         DossierImagesCategoriesBase(images);
+        const QFileInfo base(QString::fromStdString(Base(nom)));
         EXPECT_EQ(QDir::cleanPath(QString::fromStdString(images)).toStdString(),
-                  QDir::cleanPath(donnees + "/Image/CategorieDesActualites/" + QString::number(Entete.IdentifiantBase)).toStdString())
+                  QDir::cleanPath(base.absolutePath() + "/" + base.completeBaseName() + ".CategoriesActualites").toStdString())
             << nom;
         FermerBase();
     }

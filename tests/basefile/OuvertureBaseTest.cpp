@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -40,6 +42,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
+#include "tables/web/TvlCategories.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
@@ -587,6 +590,47 @@ TEST_F(Base, EnregistrerSousEmporteLesDocumentsJoints) {
     ASSERT_TRUE(EnregistrerBaseSous({}));
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Chemin("d.DocJoint"))));
+}
+
+// Save-as takes the news categories' images to the folder beside the new base, where the reopened
+// base reads them, and leaves the old base its own; one that cannot be copied is said.
+TEST_F(Base, EnregistrerSousEmporteLesImagesDesCategories) {
+    auto ecrire = [](const std::string& chemin, const QByteArray& octets) {
+        const QString c = QString::fromStdString(chemin);
+        QDir().mkpath(QFileInfo(c).path());
+        QFile f(c);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    };
+    QImage vert(8, 8, QImage::Format_RGB32);
+    vert.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer tampon(&jpeg);
+    tampon.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(vert.save(&tampon, "JPEG"));
+    ASSERT_TRUE(Creer(Chemin("a.TVL")));
+    EnregistrerBase(0);
+    ASSERT_TRUE(ecrire(Chemin("a.CategoriesActualites/1.jpg"), jpeg));
+    messages.clear();
+    choix = Chemin("ailleurs/b.TVL");
+    ASSERT_TRUE(EnregistrerBaseSous({}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Chemin("ailleurs/b.CategoriesActualites/1.jpg"))));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Chemin("a.CategoriesActualites/1.jpg"))));
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("ailleurs/b.TVL"), false));
+    FluxBaseMemoire flux;
+    LireToutesImagesCategories(flux);
+    bool trouvee = false;
+    for (const ImageCategorie& i : ImagesCategoriesDuFlux(flux.Octets())) trouvee = trouvee || (i.Ident == 1 && i.Image.size() == QSize(8, 8));
+    EXPECT_TRUE(trouvee) << "the reopened copy reads the image beside it";
+
+    // the new base's folder cannot be made: the base is saved, the images said not copied
+    ASSERT_TRUE(ecrire(Chemin("c.CategoriesActualites"), "un fichier a sa place"));
+    choix = Chemin("c.TVL");
+    messages.clear();
+    EXPECT_TRUE(EnregistrerBaseSous({}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierImagesCategoriesNonCopiees"));
 }
 
 // A save keeps the previous version of every file in the folder of previous versions beside the

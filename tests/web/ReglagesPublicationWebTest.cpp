@@ -27,6 +27,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
+#include "web/InternetBulletins.h"
 #include "web/InternetStyleCaractere.h"
 #include "web/PagesCochesInternet.h"
 
@@ -135,9 +136,10 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
         {10, "PageMenus", "PanelMenus", "EcnPublicationInternetMenus", nullptr},
         {11, "PageVacances", "PanelVacances", "EcnPublicationInternetVacances", nullptr},
         {12, "PageReleveDeNotes", "PanelReleveDeNotes", "EcnPublicationInternetReleveDeNotes", nullptr},
-        {13, "PageBulletins", "PanelBulletins", "EcnPublicationInternetBulletins", nullptr},
+        {13, "PageBulletins", "PanelBulletins", "EcnPublicationInternetBulletins", [] { return FicheInternetBulletins; }},
         {14, "PageOrientations", "PanelOrientationsPublication", "EcnPublicationInternetOrientations", nullptr},
-        {15, "PageSaisieOrientations", "PanelSaisieOrientations", "EcnPublicationInternetSaisieOrientations", nullptr},
+        {15, "PageSaisieOrientations", "PanelSaisieOrientations", "EcnPublicationInternetSaisieOrientations",
+         [] { return FicheInternetSaisieOrientations; }},
         {16, "PageEmploiDutemps", "PanelEmploiDuTemps", "EcnPublicationInternetEmploiDuTemps", [] { return FicheInternetEmploiDuTemps; }},
         {17, "PageCahierDeTexte", "PanelCahierDeTextes", "EcnPublicationInternetCahierDeTexte", [] { return FicheInternetCahierDeTextes; }},
         {18, "PageRemplacements", "PanelRemplacements", "EcnPublicationInternetRemplacements", [] { return FicheInternetRemplacements; }},
@@ -177,18 +179,32 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
 
 TEST_F(ReglagesPublicationWeb, LeMemeOngletDeuxFoisNeDonneQuUnePage) {
     AfficherPublicationInternet(hote.get());
-    OngletSelectionnePublicationInternet(16);
-    QPointer<TFicheInternetEmploiDuTemps> premiere = FicheInternetEmploiDuTemps;
-    ASSERT_TRUE(premiere);
-    const void* ancienne = premiere.data();
-    bool nouvelleDejaFaite = true;
-    QObject::connect(premiere.data(), &QObject::destroyed, [&] { nouvelleDejaFaite = FicheInternetEmploiDuTemps != ancienne; });
-    OngletSelectionnePublicationInternet(16);
-    EXPECT_TRUE(premiere.isNull()) << "the first page, waiting for its release, is freed when the second is shown";
-    EXPECT_FALSE(nouvelleDejaFaite) << "freed before the second one was created";
-    ASSERT_NE(FicheInternetEmploiDuTemps, nullptr);
-    EXPECT_EQ(PagesDockees(Panel("PanelEmploiDuTemps")), 1);
-    EXPECT_EQ(NomPage(), "PageEmploiDutemps");
+    const struct {
+        int onglet;
+        const char* panel;
+        const char* page;
+        std::function<QWidget*()> fiche;
+    } cas[] = {
+        {8, "PanelActualites", "PageActualites", [] { return FicheInternetStyleCaractere; }},
+        {16, "PanelEmploiDuTemps", "PageEmploiDutemps", [] { return FicheInternetEmploiDuTemps; }},
+        {13, "PanelBulletins", "PageBulletins", [] { return FicheInternetBulletins; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.onglet);
+        OngletSelectionnePublicationInternet(c.onglet);
+        QPointer<QWidget> premiere = c.fiche();
+        ASSERT_TRUE(premiere);
+        const void* ancienne = premiere.data();
+        bool nouvelleDejaFaite = true;
+        // at the first one's end, no other page of its kind is referenced yet
+        QObject::connect(premiere.data(), &QObject::destroyed, [&] { nouvelleDejaFaite = c.fiche() && c.fiche() != ancienne; });
+        OngletSelectionnePublicationInternet(c.onglet);
+        EXPECT_TRUE(premiere.isNull()) << "the first page, waiting for its release, is freed when the second is shown";
+        EXPECT_FALSE(nouvelleDejaFaite) << "freed before the second one was created";
+        ASSERT_NE(c.fiche(), nullptr);
+        EXPECT_EQ(PagesDockees(Panel(c.panel)), 1);
+        EXPECT_EQ(NomPage(), c.page);
+    }
 }
 
 TEST_F(ReglagesPublicationWeb, UnOngletSansPageGardePageEtTitreMaisLibere) {
@@ -213,6 +229,7 @@ TEST_F(ReglagesPublicationWeb, UnOngletSansPageGardePageEtTitreMaisLibere) {
         EXPECT_EQ(Titre(), " " + TraduireCle(c.titre));
         for (TVyxPanel* p : FichePublicationInternet->Panels) EXPECT_EQ(PagesDockees(p), 0) << p->objectName().toStdString();
         LibererFichesOuvertes();
+        EXPECT_EQ(FicheInternetBulletins, nullptr);
         EXPECT_EQ(FicheInternetAbsencesEtRetards, nullptr);
         EXPECT_EQ(FicheInternetCahierDeTextes, nullptr);
         EXPECT_EQ(FicheInternetRemplacements, nullptr);
