@@ -470,6 +470,8 @@ TEcranAncre<TFicheCompositionSite> EcranCompoSite(bool professeurs) {
     TEcranAncre<F> e(professeurs ? &FicheCompositionSiteProfesseurPublication : &FicheCompositionSitePublication);
     e.Panneaux = {&F::PanelAffichage};
     e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.MontrerAuRetour = true;
     e.Creer = [professeurs] { return new F(professeurs); };
     e.SurPoser = [professeurs](F& f, QWidget*, int32_t) {
         f.PanelAffichage->SetAlign(vcl::TAlign::alClient);

@@ -5,9 +5,11 @@
 // and the composition host's two buttons clicked with the mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,12 +24,15 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
+#include "controls/VclListe.h"
 #include "controls/VclPanel.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/web/CompositionEspacesWeb.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "web/FichePublicationInternet.h"
 #include "web/VueNet.h"
 
 namespace tvl::essai_demo {
@@ -111,6 +116,13 @@ public:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
         essai_coquille::TournerJusquAOisivete();
     }
+    // The left titles of the composition screens shown in the host, one per screen docked.
+    static std::vector<std::string> CompositionsAncrees(TFicheAffichageCompositionEspaceInternet* c) {
+        std::vector<std::string> titres;
+        for (TVyxPanel* p : c->PanelAffichageCompositionEspaceInternetPrincipal->findChildren<TVyxPanel*>("PanelGaucheTitre"))
+            if (p->isVisible()) titres.push_back(p->Caption());
+        return titres;
+    }
     static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
     static std::string PagesAttendues(std::initializer_list<const char*> cles) {
         std::string s;
@@ -128,6 +140,8 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
         << "no agenda nor menus screen yet, the pages kept for their place never show";
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    // the news page holds the categories list until the news screen comes
+    EXPECT_NE(HotePageNet(kPageNetActualites)->findChild<QWidget*>("ListeCategories"), nullptr);
     test::SauverImage(f, "vue-net-actualites-administrateur");
 
     // the composition page opens on the establishment's spaces
@@ -149,6 +163,7 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     EXPECT_EQ(c->PanelGrisBouton->Left() + largeur, c->PanelBoutonsCompositionEspaceInternet->Width());
     EXPECT_TRUE(c->PanelAffichageCompositionEspaceInternet->isVisible());
     EXPECT_GT(c->PanelAffichageCompositionEspaceInternetPrincipal->height(), 300) << "the composition takes the page under the bar";
+    EXPECT_EQ(CompositionsAncrees(c), std::vector<std::string>{" " + TraduireCle("EcnAffInternetCompositionSitePublicationGaucheTitre")});
     test::SauverImage(f, "vue-net-composition-etablissement-administrateur");
 
     // the teachers' button clicked twice: down both times, the teachers' space docked
@@ -161,6 +176,8 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
     EXPECT_EQ(EspaceCompositionRetenu(), kEspaceCompositionProfesseurs);
     EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), " " + TraduireCle("EcnNetCompositionEspaceProfesseurs"));
+    EXPECT_EQ(CompositionsAncrees(c), std::vector<std::string>{" " + TraduireCle("EcnAffInternetCompositionSiteProfesseurPublicationGaucheTitre")})
+        << "the teachers' composition alone, docked once";
     test::SauverImage(f, "vue-net-composition-professeurs-administrateur");
 
     // the news page: the host goes, the main window remembers the news page
@@ -227,6 +244,55 @@ TEST_F(VueInternetDemo, PageMenusInscriteFermeeAuPassageAuxActualites) {
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(menus.activations, 1);
+}
+
+// Everything assembled: in both compositions, each row that has settings, clicked on its label with
+// the mouse, shows its settings page at the right under its title, with something in it.
+TEST_F(VueInternetDemo, ChaqueLigneDeLaCompositionMontreSaPageDeReglages) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetCompositionSiteProfesseur));
+    struct Espace {
+        int Numero;
+        CompositionWeb Composition;
+        std::string Nom;
+    };
+    for (const Espace& e : {Espace{kEspaceCompositionEtablissement, DonnerCompositionEtablissement(), "etablissement"},
+                            Espace{kEspaceCompositionProfesseurs, DonnerCompositionProfesseurs(), "professeurs"}}) {
+        SCOPED_TRACE(e.Nom);
+        TFicheAffichageCompositionEspaceInternet* c = FicheAffichageCompositionEspaceInternet();
+        ASSERT_NE(c, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Cliquer(e.Numero == kEspaceCompositionProfesseurs ? c->BtnAffProfesseur : c->BtnAffParent));
+        ASSERT_EQ(EspaceCompositionAffiche(), e.Numero);
+        TVyxStringList* g = c->PanelAffichageCompositionEspaceInternetPrincipal->findChild<TVyxStringList*>("ListeOngletSite");
+        ASSERT_NE(g, nullptr);
+        int avecReglages = 0;
+        std::string titrePrecedent;
+        for (size_t i = 0; i < e.Composition.Lignes.size(); ++i) {
+            const LigneCompositionWeb& l = e.Composition.Lignes[i];
+            if (!l.AvecParametres) continue;
+            SCOPED_TRACE(l.Onglet);
+            ++avecReglages;
+            const int ligne = int(i) + g->FixedRows();
+            g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
+            QApplication::processEvents();
+            vcl::TRect r;
+            g->RectangleCellule(int(e.Composition.Colonnes.size()), ligne, r);
+            QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            essai_coquille::TournerJusquAOisivete();
+            const bool professeurs = e.Numero == kEspaceCompositionProfesseurs;
+            TVyxPanel* page = professeurs ? (FichePublicationProfesseurInternet ? FichePublicationProfesseurInternet->PageActive() : nullptr)
+                                          : (FichePublicationInternet ? FichePublicationInternet->PageActive() : nullptr);
+            ASSERT_NE(page, nullptr) << "no settings page";
+            EXPECT_TRUE(page->isVisible());
+            const QList<QWidget*> contenu = page->findChildren<QWidget*>();
+            EXPECT_TRUE(std::any_of(contenu.begin(), contenu.end(), [](QWidget* w) { return w->isVisible(); })) << "an empty page";
+            TVyxPanel* titre = professeurs ? FichePublicationProfesseurInternet->PanelCacheOnglets : FichePublicationInternet->PanelCacheOnglets;
+            EXPECT_NE(titre->Caption(), "");
+            test::SauverImage(f, "vue-net-reglages-" + e.Nom + "-" + std::to_string(l.Onglet) + "-administrateur");
+        }
+        EXPECT_GT(avecReglages, 0);
+    }
 }
 
 // Office users made on the users screen, each in his own group: what each sees of the tab.

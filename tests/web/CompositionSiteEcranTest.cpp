@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QImage>
 #include <QTest>
 #include <string>
@@ -197,6 +201,18 @@ TEST_F(CompositionSiteEcran, SelectionEtApercu) {
     const LigneCompositionWeb& actualites = c.Lignes[size_t(ligne - Liste()->FixedRows())];
     EXPECT_NE(texte.find(actualites.Libelle), std::string::npos) << texte;
     EXPECT_NE(ConstruirePageMenuComposition(c, false, 1, 1).find(actualites.CouleurSelectionFond), std::string::npos);
+
+    // the preview's viewer reads no file, where a plain viewer would
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath("image.png"));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("secret");
+    fichier.close();
+    const QUrl url = QUrl::fromLocalFile(fichier.fileName());
+    QTextBrowser ordinaire;
+    ASSERT_TRUE(ordinaire.loadResource(QTextDocument::ImageResource, url).isValid());
+    EXPECT_FALSE(apercu->loadResource(QTextDocument::ImageResource, url).isValid());
+    EXPECT_FALSE(apercu->loadResource(QTextDocument::StyleSheetResource, url).isValid());
 }
 
 // The teachers' space with three profiles, one without the web space and one without the marks
