@@ -314,6 +314,11 @@ TFicheChoixAction::TFicheChoixAction() {
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(vcl::mrCancel); });
+    // Valider is the default button
+    for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* entree = new QShortcut(QKeySequence(touche), this);
+        QObject::connect(entree, &QShortcut::activated, [this] { SetModalResult(vcl::mrOk); });
+    }
 }
 
 void TFicheChoixAction::CocheMouseUp(int32_t choix) { Choix = choix; }

@@ -243,10 +243,17 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     LongSetLiberer(toutes);
     TFicheInternetBulletins* f = Bulletins();
     ASSERT_TRUE(f);
+    bool cocheeALOuverture = false;
     {
-        test::Repondeur<TFicheChoixAction> r(Action(&TFicheChoixAction::RBSelectionnerCoche));
+        test::Repondeur<TFicheChoixAction> r([&](TFicheChoixAction* a) {
+            cocheeALOuverture = a->RBSelectionnerCoche->isChecked();
+            test::SauverImage(a, "internet-bulletins-choix-action-SEC");
+            QTest::mouseClick(a->RBSelectionnerCoche, Qt::LeftButton);
+            QTest::keyClick(a, Qt::Key_Return);
+        });
         CliquerBoutonInternetBulletins(f->BoutonColonne[0]);
     }
+    EXPECT_TRUE(cocheeALOuverture) << "opens on choice 1";
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[0], 1);
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[0], ClasseDateBulletinParDefaut(1, 1));
     EXPECT_EQ(ClasseNommeeInternetBulletins("3B").PublierBulletins[0], 0) << "the semester class is skipped";
@@ -277,7 +284,12 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     f->ListeDatesInternetBulletins->ViderSelection();
     f->ListeDatesInternetBulletins->SelectionnerLigne(1);
     {
-        test::Repondeur<TFicheChoixDate> r(Date(d1, 2));
+        test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* d) {
+            EXPECT_TRUE(d->Coche1->isChecked()) << "opens on scope 1";
+            EXPECT_EQ(std::floor(d->DateCalendrier()), std::floor(Maintenant())) << "opens on today";
+            test::SauverImage(d, "internet-bulletins-date-portee-SEC");
+            Date(d1, 2)(d);
+        });
         CliquerBoutonInternetBulletins(f->BoutonColonne[5]);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[2], d1);

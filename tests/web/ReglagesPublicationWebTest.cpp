@@ -1,6 +1,6 @@
 // The settings windows of the web spaces docked in a host as the composition screen docks them, and
 // their check-box pages driven with the mouse and the keyboard, on a base made on disk by the
-// secretary "SEC" (modification group): the page and title of every tab, the releases of the option
+// secretary "SW" made on the users screen (a modification group of his own): the page and title of every tab, the releases of the option
 // pages (twice the same tab, a tab without a page, the window hidden), the 60/40 split of the
 // guidance page, the rules between the boxes, the notebook's size list, the client download's
 // fields stored on leaving and on release and refused when the outside server could not use them,
@@ -9,12 +9,15 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Artefacts.h"
+#include "app/ComptesALEcran.h"
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "basefile/EssaiBaseDisque.h"
@@ -25,18 +28,22 @@
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
 #include "web/InternetBulletins.h"
+#include "web/InternetStyleCaractere.h"
 #include "web/PagesCochesInternet.h"
 
 using namespace tvl;
 
 namespace {
 
+constexpr ::essai::CompteEssai kSecretaireReglages{"SW", "ECOLE"};
+
 class ReglagesPublicationWeb : public ::essai::BaseSurDisque {
 protected:
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages_{ProcAfficherMessage};
     // the program's rights: this test program stops below the administration
     ::essai::DroitsDuProgramme droits_;
-    ::essai::ConnexionEssai connexion;
+    QTemporaryDir dossierProfils_;
+    std::optional<::essai::ConnexionEssai> connexion;
     std::vector<std::string> messages;
     std::unique_ptr<TVyxPanel> hote;
 
@@ -48,7 +55,11 @@ protected:
         };
         choix = Chemin("Reglages.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(true, true));
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        // the secretary made on the users screen, in a modification group of his own
+        const std::string profils = dossierProfils_.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kSecretaireReglages, "Secretaire des reglages", "Secretariat web"}}));
+        connexion.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion->Connecter(kSecretaireReglages));
         ASSERT_TRUE(AdministrationEcrans.AccesModification());
         ASSERT_NE(OngletCatalogue(19), 0u) << "the new base holds the options tree";
         ASSERT_NE(NoeudTelechargerTavelinClient(), 0u);
@@ -106,7 +117,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
     EXPECT_EQ(Panel("PanelGeneral")->Caption(), TraduireCle("EcnPublicationInternetAccueil"));
     EXPECT_EQ(Panel("PanelVieScolaire")->Caption(), TraduireCle("EcnPublicationInternetAucuneOption"));
     EXPECT_EQ(Panel("PanelEmploiDuTemps")->Caption(), "");
-    Image("reglages-etablissement-accueil-SEC-modification");
+    Image("reglages-etablissement-accueil-SW-modification");
     const struct {
         int onglet;
         const char* page;
@@ -120,7 +131,7 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
         {3, "PageNotes", "PanelNotes", "EcnPublicationInternetNotes", nullptr},
         {5, "PageVieScolaire", "PanelVieScolaire", "EcnPublicationInternetVieScolaire", nullptr},
         {6, "PageAccesPersonnel", "PanelAccesPersonnel", "EcnPublicationInternetAccesPersonnel", nullptr},
-        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", nullptr},
+        {8, "PageActualites", "PanelActualites", "EcnPublicationInternetActualites", [] { return FicheInternetStyleCaractere; }},
         {9, "PageAgenda", "PanelAgenda", "EcnPublicationInternetAgenda", nullptr},
         {10, "PageMenus", "PanelMenus", "EcnPublicationInternetMenus", nullptr},
         {11, "PageVacances", "PanelVacances", "EcnPublicationInternetVacances", nullptr},
@@ -163,23 +174,37 @@ TEST_F(ReglagesPublicationWeb, ChaqueOngletMontreSaPageEtSonTitre) {
     }
     OngletSelectionnePublicationInternet(34);
     EXPECT_EQ(Panel("PanelFicheBrevet")->Caption(), TraduireCle("EcnPublicationInternetFicheBrevet_Message"));
-    Image("reglages-etablissement-fiche-brevet-SEC-modification");
+    Image("reglages-etablissement-fiche-brevet-SW-modification");
 }
 
 TEST_F(ReglagesPublicationWeb, LeMemeOngletDeuxFoisNeDonneQuUnePage) {
     AfficherPublicationInternet(hote.get());
-    OngletSelectionnePublicationInternet(16);
-    QPointer<TFicheInternetEmploiDuTemps> premiere = FicheInternetEmploiDuTemps;
-    ASSERT_TRUE(premiere);
-    const void* ancienne = premiere.data();
-    bool nouvelleDejaFaite = true;
-    QObject::connect(premiere.data(), &QObject::destroyed, [&] { nouvelleDejaFaite = FicheInternetEmploiDuTemps != ancienne; });
-    OngletSelectionnePublicationInternet(16);
-    EXPECT_TRUE(premiere.isNull()) << "the first page, waiting for its release, is freed when the second is shown";
-    EXPECT_FALSE(nouvelleDejaFaite) << "freed before the second one was created";
-    ASSERT_NE(FicheInternetEmploiDuTemps, nullptr);
-    EXPECT_EQ(PagesDockees(Panel("PanelEmploiDuTemps")), 1);
-    EXPECT_EQ(NomPage(), "PageEmploiDutemps");
+    const struct {
+        int onglet;
+        const char* panel;
+        const char* page;
+        std::function<QWidget*()> fiche;
+    } cas[] = {
+        {8, "PanelActualites", "PageActualites", [] { return FicheInternetStyleCaractere; }},
+        {16, "PanelEmploiDuTemps", "PageEmploiDutemps", [] { return FicheInternetEmploiDuTemps; }},
+        {13, "PanelBulletins", "PageBulletins", [] { return FicheInternetBulletins; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.onglet);
+        OngletSelectionnePublicationInternet(c.onglet);
+        QPointer<QWidget> premiere = c.fiche();
+        ASSERT_TRUE(premiere);
+        const void* ancienne = premiere.data();
+        bool nouvelleDejaFaite = true;
+        // at the first one's end, no other page of its kind is referenced yet
+        QObject::connect(premiere.data(), &QObject::destroyed, [&] { nouvelleDejaFaite = c.fiche() && c.fiche() != ancienne; });
+        OngletSelectionnePublicationInternet(c.onglet);
+        EXPECT_TRUE(premiere.isNull()) << "the first page, waiting for its release, is freed when the second is shown";
+        EXPECT_FALSE(nouvelleDejaFaite) << "freed before the second one was created";
+        ASSERT_NE(c.fiche(), nullptr);
+        EXPECT_EQ(PagesDockees(Panel(c.panel)), 1);
+        EXPECT_EQ(NomPage(), c.page);
+    }
 }
 
 TEST_F(ReglagesPublicationWeb, UnOngletSansPageGardePageEtTitreMaisLibere) {
@@ -204,6 +229,7 @@ TEST_F(ReglagesPublicationWeb, UnOngletSansPageGardePageEtTitreMaisLibere) {
         EXPECT_EQ(Titre(), " " + TraduireCle(c.titre));
         for (TVyxPanel* p : FichePublicationInternet->Panels) EXPECT_EQ(PagesDockees(p), 0) << p->objectName().toStdString();
         LibererFichesOuvertes();
+        EXPECT_EQ(FicheInternetBulletins, nullptr);
         EXPECT_EQ(FicheInternetAbsencesEtRetards, nullptr);
         EXPECT_EQ(FicheInternetCahierDeTextes, nullptr);
         EXPECT_EQ(FicheInternetRemplacements, nullptr);
@@ -258,7 +284,7 @@ TEST_F(ReglagesPublicationWeb, LaFenetreDesProfesseurs) {
     EXPECT_EQ(f->PageActive(), f->PageGeneral);
     EXPECT_EQ(f->PanelGeneral->Caption(), TraduireCle("EcnPublicationInternetAccueil"));
     EXPECT_EQ(f->PanelVide->Caption(), TraduireCle("EcnPublicationInternetAucuneOption"));
-    Image("reglages-professeurs-accueil-SEC-modification");
+    Image("reglages-professeurs-accueil-SW-modification");
     const struct {
         int onglet;
         TVyxPanel* page;
@@ -280,7 +306,7 @@ TEST_F(ReglagesPublicationWeb, LaFenetreDesProfesseurs) {
         EXPECT_EQ(PagesDockees(f->PageGeneral), c.onglet == 33 ? 1 : 0);
         if (c.page == f->PageVide && !videVue) {
             videVue = true;
-            Image("reglages-professeurs-sans-option-SEC-modification");
+            Image("reglages-professeurs-sans-option-SW-modification");
         }
         if (c.onglet == 33) {
             ASSERT_NE(FicheInternetTelechargerTavelinClient, nullptr);
@@ -313,7 +339,7 @@ TEST_F(ReglagesPublicationWeb, AbsencesSansAbsencesLesHeuresManqueesRestentMaisG
     EXPECT_FALSE(p->Cases[4]->Enabled());
     EXPECT_TRUE(p->Cases[4]->Checked());
     EXPECT_TRUE(LireBooleenOption(n, "PublierHeuresManquees", 0)) << "its value is kept";
-    Image("reglages-absences-sans-absences-SEC-modification");
+    Image("reglages-absences-sans-absences-SW-modification");
     Cliquer(p->Cases[2]);
     EXPECT_FALSE(LireBooleenOption(n, "PublierRepasNonPris", 0));
     Cliquer(p->Cases[0]);
@@ -322,7 +348,7 @@ TEST_F(ReglagesPublicationWeb, AbsencesSansAbsencesLesHeuresManqueesRestentMaisG
     EXPECT_TRUE(marquee) << "every click marks the base modified";
 }
 
-TEST_F(ReglagesPublicationWeb, RemplacementsUnePresentationResteTOujoursPubliee) {
+TEST_F(ReglagesPublicationWeb, RemplacementsUnePresentationResteToujoursPubliee) {
     AfficherPublicationInternet(hote.get());
     OngletSelectionnePublicationInternet(18);
     TFicheInternetRemplacements* p = FicheInternetRemplacements;
@@ -347,7 +373,7 @@ TEST_F(ReglagesPublicationWeb, RemplacementsUnePresentationResteTOujoursPubliee)
     EXPECT_FALSE(LireBooleenOption(n, "PublierAffichage", 0));
     EXPECT_TRUE(LireBooleenOption(n, "PublierAffichage", 1));
     EXPECT_FALSE(heuresGrille->Enabled());
-    Image("reglages-remplacements-SEC-modification");
+    Image("reglages-remplacements-SW-modification");
 }
 
 TEST_F(ReglagesPublicationWeb, CahierDeTextesTailleDesDocuments) {
@@ -371,7 +397,7 @@ TEST_F(ReglagesPublicationWeb, CahierDeTextesTailleDesDocuments) {
     EXPECT_EQ(LireEntierOption(n, "TailleDocument", 0), 5000);
     QTest::keyClick(tailles, Qt::Key_Down);
     EXPECT_EQ(LireEntierOption(n, "TailleDocument", 0), 10000);
-    Image("reglages-cahier-de-textes-SEC-modification");
+    Image("reglages-cahier-de-textes-SW-modification");
     Cliquer(p->Cases[0]);
     EXPECT_FALSE(LireBooleenOption(n, "PublierDocuments", 0));
     EXPECT_FALSE(tailles->isEnabled());
@@ -385,7 +411,7 @@ TEST_F(ReglagesPublicationWeb, LesCasesReluesApresEnregistrementEtReouverture) {
     ASSERT_NE(FicheInternetEmploiDuTemps, nullptr);
     EXPECT_FALSE(FicheInternetEmploiDuTemps->Cases[0]->Checked());
     Cliquer(FicheInternetEmploiDuTemps->Cases[0]);
-    Image("reglages-emploi-du-temps-SEC-modification");
+    Image("reglages-emploi-du-temps-SW-modification");
     OngletSelectionnePublicationInternet(19);
     Cliquer(FicheInternetAbsencesEtRetards->Cases[1]);
     OngletSelectionnePublicationInternet(17);
@@ -414,7 +440,7 @@ TEST_F(ReglagesPublicationWeb, LesGadgetsMontrentLeurMessage) {
     ASSERT_NE(FicheInternetGadgets, nullptr);
     EXPECT_EQ(FicheInternetGadgets->LabelCompteGadget->Caption(), TraduireCle("EcnPublicationInternetGadget_Message"));
     EXPECT_TRUE(FicheInternetGadgets->PanelPrincipal->Enabled());
-    Image("reglages-gadgets-SEC-modification");
+    Image("reglages-gadgets-SW-modification");
 }
 
 // ---- The client download ---------------------------------------------------------------------------
@@ -543,7 +569,7 @@ TEST_F(ReglagesPublicationWeb, UneAdresseOuUnPortRefusesGardentLAncienneValeur) 
         EXPECT_EQ(c.champ->Text(), c.ancien) << "the field shows the stored value again";
         EXPECT_EQ(LireChaineOption(n, c.option, 0), c.ancien);
     }
-    Image("reglages-telechargement-client-SEC-modification");
+    Image("reglages-telechargement-client-SW-modification");
     // refused on the release too, with its message
     messages.clear();
     p->EditPortTCP->setFocus();
