@@ -65,7 +65,7 @@ QImage SansBlancCompoSite(QImage image) {
 
 void InscrireImagesCompoSite() {
     if (vcl::LoadResource("COCHEVERTE", vcl::TResourceType::Bitmap).isNull())
-        vcl::RegisterResource("COCHEVERTE", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(0, 150, 0), 12); });
+        vcl::RegisterResource("COCHEVERTE", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(0, 150, 0), 15); });
     if (vcl::LoadResource("FLECHE_COMBO_SITE", vcl::TResourceType::Bitmap).isNull())
         vcl::RegisterResource("FLECHE_COMBO_SITE", vcl::TResourceType::Bitmap, [] {
             QImage img(9, 9, QImage::Format_RGB32);
@@ -247,7 +247,8 @@ void DessinerCocheCompoSite(TVyxCustomList* liste, int col, int row, TRect& r, T
     c.FillRect(r);
     if (!l || k < 0 || !l->Publie[size_t(k)]) return;
     const QImage& img = f->ImageCoche;
-    c.Draw(r.Left + (r.Width() - 15 - img.width()) / 2 + 7, r.Top + (r.Height() - img.height()) / 2, img);
+    // the tick is a 15-pixel picture
+    c.Draw(r.Left + (r.Width() - 15) / 2, r.Top + (r.Height() - img.height()) / 2, img);
 }
 
 TFicheCompositionSite::TFicheCompositionSite(bool professeurs) : vcl::TForm(nullptr), Professeurs(professeurs) {
@@ -469,6 +470,8 @@ TEcranAncre<TFicheCompositionSite> EcranCompoSite(bool professeurs) {
     TEcranAncre<F> e(professeurs ? &FicheCompositionSiteProfesseurPublication : &FicheCompositionSitePublication);
     e.Panneaux = {&F::PanelAffichage};
     e.Masquer = true;
+    e.MasquerAuRetour = true;
+    e.MontrerAuRetour = true;
     e.Creer = [professeurs] { return new F(professeurs); };
     e.SurPoser = [professeurs](F& f, QWidget*, int32_t) {
         f.PanelAffichage->SetAlign(vcl::TAlign::alClient);

@@ -8,6 +8,7 @@
 #include "controls/EcranAncre.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "tables/UniteTable.h"
 #include "tables/web/ConversionsWeb.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/PagesOptionsInternet.h"
@@ -39,6 +40,9 @@ TEcranAncre<TFicheInternetStyleCaractere>& PageStyleCaractere() {
         TEcranAncre<TFicheInternetStyleCaractere> e(&FicheInternetStyleCaractere);
         e.Panneaux = {&TFicheInternetStyleCaractere::PanelPrincipal};
         e.SurAfficher = [](TFicheInternetStyleCaractere& f, QWidget*, int32_t) { f.FormShow(); };
+        // another station's change to the tree, once taken in, shows
+        e.TablesSuivies = {".PSI"};
+        e.SurActualiser = [](TFicheInternetStyleCaractere& f, int32_t) { f.FormShow(); };
         return e;
     }();
     return ecran;
@@ -323,10 +327,16 @@ void TFicheInternetStyleCaractere::BtnStyleClick(TVyxSpeedButton* bouton) {
     const uint8_t bit = bouton->Tag == kTagGrasStyleActualites       ? vcl::fsBold
                         : bouton->Tag == kTagItaliqueStyleActualites ? vcl::fsItalic
                                                                      : vcl::fsUnderline;
-    uint8_t style = LireStyleOption(StyleCourantStyleCaractere, "Style", 0);
-    style = bouton->Down() ? uint8_t(style | bit) : uint8_t(style & ~bit);
-    EcrireStyleOption(style, StyleCourantStyleCaractere, "Style", 0);
+    {
+        // the other bits as the tree holds them once the other stations' changes are in: a bit
+        // another station set meanwhile stays
+        TCrochetTable crochet;
+        uint8_t style = LireStyleOption(StyleCourantStyleCaractere, "Style", 0);
+        style = bouton->Down() ? uint8_t(style | bit) : uint8_t(style & ~bit);
+        EcrireStyleOption(style, StyleCourantStyleCaractere, "Style", 0);
+    }
     Previsualiser();
+    ChargerStyle();
 }
 
 void TFicheInternetStyleCaractere::BtnAlignmentClick(TVyxSpeedButton* bouton) {

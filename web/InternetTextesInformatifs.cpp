@@ -1,6 +1,7 @@
 #include "web/InternetTextesInformatifs.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 
@@ -34,12 +35,27 @@ void LibererZoneTextesInformatifs() {
     ZoneTextesInformatifsPage = nullptr;
 }
 
+TEcranAncre<TFicheInternetTextesInformatifs>& PageTextesInformatifs();
+
 TEcranAncre<TFicheInternetTextesInformatifs>& PageTextesInformatifs() {
     static TEcranAncre<TFicheInternetTextesInformatifs> ecran = [] {
         TEcranAncre<TFicheInternetTextesInformatifs> e(&FicheInternetTextesInformatifs);
         e.Panneaux = {&TFicheInternetTextesInformatifs::PanelPrincipal};
         e.SurAfficher = [](TFicheInternetTextesInformatifs& f, QWidget*, int32_t) { f.Remplir(); };
         e.SurRetirer = [](TFicheInternetTextesInformatifs&) { LibererZoneTextesInformatifs(); };
+        // another station's label or level change, once taken in, shows; never under an entry in
+        // progress, whose field lies in the zone
+        e.TablesSuivies = {".PSI", ".NIV"};
+        e.SurActualiser = [](TFicheInternetTextesInformatifs& f, int32_t) {
+            if (!TesterSaisieEnCours() && !TesterChampSaisieActif()) {
+                f.Remplir();
+                return;
+            }
+            QPointer<TFicheInternetTextesInformatifs> page(&f);
+            QTimer::singleShot(100, &f, [page] {
+                if (page && page == FicheInternetTextesInformatifs) PageTextesInformatifs().Actualiser(0);
+            });
+        };
         return e;
     }();
     return ecran;
@@ -134,7 +150,12 @@ void TFicheInternetTextesInformatifs::Disposer() {
 void TFicheInternetTextesInformatifs::Remplir() {
     VyxPanelLibelle->SetCaption(LireChaineOption(OngletTextesInformatifs(), "LibelleBouton", 0));
     VyxPanelLibelle->setCursor(EnModificationTextesInformatifs() ? Qt::IBeamCursor : Qt::ArrowCursor);
-    LibererZoneTextesInformatifs();
+    // a refresh may come from a handler of the old zone: it goes once the event has returned
+    if (TAffichageTexte* ancienne = ZoneTextesInformatifsPage.data()) {
+        ancienne->hide();
+        ancienne->deleteLater();
+    }
+    ZoneTextesInformatifsPage = nullptr;
     NiveauxDesSections.clear();
     const bool modification = EnModificationTextesInformatifs();
     PoliceZoneTexte titre{"arial", 9};

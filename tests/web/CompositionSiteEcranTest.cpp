@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QImage>
 #include <QTest>
 #include <string>
@@ -82,6 +86,18 @@ protected:
         const QImage img = Liste()->Client()->grab().toImage();
         return img.pixel(r.Left + dx, r.Top + 2) & 0xFFFFFF;
     }
+    // The cell shows the green tick.
+    bool Coche(int col, int row) {
+        vcl::TRect r;
+        Liste()->RectangleCellule(col, row, r);
+        const QImage img = Liste()->Client()->grab().toImage();
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (p.green() > 100 && p.red() < 80 && p.blue() < 80) return true;
+            }
+        return false;
+    }
     TVyxPanel* hote_ = nullptr;
     std::vector<std::string> messages_;
     TProcAfficherMessage ancienMessage_;
@@ -137,6 +153,34 @@ TEST_F(CompositionSiteEcran, EtablissementPropagationEtRefus) {
     test::SauverImage(hote_, "composition-site-etablissement");
 }
 
+// The tree changed under the screen before its refresh (as another station's change taken in by
+// the click's own bracket): the click the stale grid allows would leave the education authority
+// without a published tab; nothing is written, the message shows and the grid shows the tree.
+TEST_F(CompositionSiteEcran, GrillePasRafraichieRefusee) {
+    OptionsPublicationDeclarerDefauts();
+    AfficherCompositionSitePublication(hote_);
+    ASSERT_TRUE(Liste());
+    const CompositionWeb c = DonnerCompositionEtablissement();
+    QApplication::processEvents();
+    ASSERT_TRUE(AppliquerModificationsEtablissement({{5, Onglet_General_Compte, false}, {5, Onglet_Compte, false}}));
+    // no event processed: the grid still shows tab 6 published
+    const int ligne = LigneOnglet(c, Onglet_General_VieScolaire), ligneCompte = LigneOnglet(c, Onglet_General_Compte);
+    ASSERT_TRUE(Coche(3, ligneCompte));
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(3, ligne));
+    EXPECT_EQ(messages_.size(), 1u);
+    // the refusal came from the tree: the grid was read again at once
+    EXPECT_FALSE(Coche(3, ligneCompte));
+    EXPECT_TRUE(Coche(3, ligne));
+    EXPECT_TRUE(OngletEspacePublie(5, Onglet_General_VieScolaire));
+    EXPECT_TRUE(OngletEspacePublie(5, Onglet_EmploiDuTemps));
+    QApplication::processEvents();
+    // the grid reloaded: the next click on the same cell is the screen's own refusal
+    messages_.clear();
+    Cliquer(3, ligne);
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(OngletEspacePublie(5, Onglet_General_VieScolaire));
+}
+
 // A click on a label changes nothing; a row with settings tells the settings window its tab (its
 // page is not built here); the preview follows the selection.
 TEST_F(CompositionSiteEcran, SelectionEtApercu) {
@@ -157,6 +201,18 @@ TEST_F(CompositionSiteEcran, SelectionEtApercu) {
     const LigneCompositionWeb& actualites = c.Lignes[size_t(ligne - Liste()->FixedRows())];
     EXPECT_NE(texte.find(actualites.Libelle), std::string::npos) << texte;
     EXPECT_NE(ConstruirePageMenuComposition(c, false, 1, 1).find(actualites.CouleurSelectionFond), std::string::npos);
+
+    // the preview's viewer reads no file, where a plain viewer would
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath("image.png"));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("secret");
+    fichier.close();
+    const QUrl url = QUrl::fromLocalFile(fichier.fileName());
+    QTextBrowser ordinaire;
+    ASSERT_TRUE(ordinaire.loadResource(QTextDocument::ImageResource, url).isValid());
+    EXPECT_FALSE(apercu->loadResource(QTextDocument::ImageResource, url).isValid());
+    EXPECT_FALSE(apercu->loadResource(QTextDocument::StyleSheetResource, url).isValid());
 }
 
 // The teachers' space with three profiles, one without the web space and one without the marks
@@ -197,6 +253,16 @@ TEST_F(CompositionSiteEcran, ProfesseursCellulesGrises) {
         EXPECT_EQ(Pixel(k.Colonne, ligne, 2), k.Gris ? gris : blanc) << "tab " << k.Onglet << " column " << k.Colonne;
     }
     test::SauverImage(hote_, "composition-site-professeurs");
+
+    // the hints: over a grey label, no profile may go there; over a grey cell, that profile may not
+    ASSERT_TRUE(Liste()->OnVyxHint);
+    const int ligneAbsences = LigneOnglet(c, Onglet_Saisie_Absences), ligneReleve = LigneOnglet(c, Onglet_Releve);
+    EXPECT_EQ(Liste()->OnVyxHint(nullptr, libelle, ligneAbsences), TraduireCle("EcnAffInternetCompositionSiteProfesseurPublicationAucunProfil"));
+    EXPECT_EQ(Liste()->OnVyxHint(nullptr, libelle, ligneReleve), "");
+    EXPECT_EQ(Liste()->OnVyxHint(nullptr, 0, ligneReleve), "");
+    std::string leProfil = TraduireCle("EcnAffInternetCompositionSiteProfesseurPublicationLeProfil");
+    if (const size_t p = leProfil.find("%s"); p != std::string::npos) leProfil.replace(p, 2, "Enseignants");
+    EXPECT_EQ(Liste()->OnVyxHint(nullptr, 1, ligneReleve), leProfil);
 
     // Enseignants' transcript: grey, a click changes nothing
     const uint32_t releve = OptionsPublicationChercherDescendant(OptionsPublicationNoeud(0, "Espace", 1), "Onglet", Onglet_Releve);

@@ -124,6 +124,18 @@ TEST_F(SelectionCouleurWeb, SurvolerAnnulerPuisChoisirALaSouris) {
     EXPECT_EQ(apercu, "#003300");
     EXPECT_EQ(visualisee, 0x003300u);
     EXPECT_EQ(FicheSelectionCouleurWeb->CouleurChoisie, 0x003300u);
+
+    // Escape after pointing elsewhere cancels as the button does
+    {
+        test::Repondeur<TFicheSelectionCouleurWeb> r([&](TFicheSelectionCouleurWeb* f) {
+            SurvolerCouleurWeb(f->ImageGrilleCouleur, CentreCaseCouleurWeb(17, 11));
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        vcl::TColor autre = 0xABCDEF;
+        EXPECT_FALSE(ChoisirCouleurWeb(autre));
+        EXPECT_EQ(autre, 0xABCDEFu);
+    }
+    EXPECT_EQ(FicheSelectionCouleurWeb->CouleurChoisie, 0x003300u);
 }
 
 }  // namespace

@@ -192,6 +192,17 @@ TEST_F(TextesInformatifsNiveaux, TexteVideDepublieEtCocherSansTexte) {
     }
     EXPECT_EQ(Lire(ajoute).TexteInformatif.Texte(), "Brevet blanc en mars");
 
+    // a text longer than a level holds keeps its first 255 characters
+    {
+        RepondeurTexteNiveau r({std::string(300, 'a')});
+        Cliquer(LigneTexte(sA));
+    }
+    EXPECT_EQ(Lire(ajoute).TexteInformatif.Texte(), std::string(255, 'a'));
+    {
+        RepondeurTexteNiveau r({"Brevet blanc en mars"});
+        Cliquer(LigneTexte(sA));
+    }
+
     // unchecked again
     Cocher(ZoneTextesInformatifs()->CasesTitre.at(sA));
     EXPECT_EQ(Lire(ajoute).TextePublie, 0);

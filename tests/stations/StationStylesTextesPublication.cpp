@@ -1,0 +1,170 @@
+// A station of a shared base showing the news character styles page or the guidance informative
+// texts page, run as a real process by their two-station tests. Its user logs in through the login
+// window; an administrator reaches a page from the composition of the site (the Internet tab, its
+// composition page and a click on the row's label), another user in the settings window docked as
+// the composition docks it. One order a line on standard input, one answer line each, besides those
+// of StationDisciplineCommune.h:
+//   "internet N"        the composition shown and a click on the label of tab N's row: "ok" when
+//                       that tab's page shows, or "ko" and what failed
+//   "reglages N"        the settings window alone, on tab N ("ok")
+//   "style K"           style K chosen in the styles list with the keyboard ("ok")
+//   "bouton NOM"        a click on the styles page's button of that name: "1" or "0", down after it
+//   "enfonce NOM"       that button as the page shows it: "1", "0" or "absent"
+//   "bits K"            style K's stored style bits, as a number
+//   "cocher"            a click on the first level's box of the texts page: "1" or "0" after it
+//   "coche"             that box as the page shows it: "1", "0" or "absente"
+//   "publie"            the first level's stored published flag: "1" or "0"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "StationDisciplineCommune.h"
+#include "controls/VclBtns.h"
+#include "controls/VclListe.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/web/CompositionEspacesWeb.h"
+#include "tables/web/TvlPublicationSurInternet.h"
+#include "web/FichePublicationInternet.h"
+#include "web/InternetStyleCaractere.h"
+#include "web/InternetTextesInformatifs.h"
+#include "web/VueNet.h"
+
+namespace {
+
+using essai_discipline::BandeOnglets;
+using essai_discipline::Dire;
+using essai_discipline::Patienter;
+
+std::string OuvrirLigneStylesTextes(BandeOnglets& bande, uint32_t onglet) {
+    if (!bande.CliquerOnglet(tvl::kOngletInternet)) return "ko tab";
+    QTabWidget* o = tvl::OngletsNet();
+    if (!o || !o->isTabVisible(tvl::kPageNetCompositionSiteProfesseur)) return "ko page";
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(tvl::kPageNetCompositionSiteProfesseur).center());
+    Patienter();
+    tvl::TFicheAffichageCompositionEspaceInternet* c = tvl::FicheAffichageCompositionEspaceInternet();
+    if (!c) return "ko host";
+    QTest::mouseClick(c->BtnAffParent, Qt::LeftButton, {}, QPoint(c->BtnAffParent->width() / 2, c->BtnAffParent->height() / 2));
+    Patienter();
+    auto* g = bande.fenetre->findChild<tvl::TVyxStringList*>("ListeOngletSite");
+    if (!g) return "ko grid";
+    const tvl::CompositionWeb composition = tvl::DonnerCompositionEtablissement();
+    int ligne = -1;
+    for (size_t i = 0; i < composition.Lignes.size() && ligne < 0; ++i)
+        if (composition.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
+    if (ligne < 0) return "ko row";
+    g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
+    Patienter();
+    tvl::vcl::TRect r;
+    g->RectangleCellule(int(composition.Colonnes.size()), ligne, r);
+    QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    Patienter();
+    return "ok";
+}
+
+bool PageDuTabStylesTextes(uint32_t onglet) {
+    return onglet == 8 ? tvl::FicheInternetStyleCaractere != nullptr : tvl::FicheInternetTextesInformatifs != nullptr;
+}
+
+tvl::TVyxSpeedButton* BoutonStylesTextes(const std::string& nom) {
+    tvl::TFicheInternetStyleCaractere* f = tvl::FicheInternetStyleCaractere;
+    return f ? f->PanelPrincipal->findChild<tvl::TVyxSpeedButton*>(QString::fromStdString(nom)) : nullptr;
+}
+
+QCheckBox* CaseNiveauStylesTextes() {
+    tvl::TAffichageTexte* zone = tvl::ZoneTextesInformatifs();
+    if (!zone) return nullptr;
+    auto c = zone->CasesTitre.find(1);
+    return c == zone->CasesTitre.end() ? nullptr : c->second;
+}
+
+uint32_t PremierNiveauStylesTextes() {
+    const auto niveaux = tvl::TextesInformatifsNiveauxNommes();
+    return niveaux.empty() ? 0 : niveaux.front().Numero;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    essai_discipline::DemarrerStationDiscipline();
+    QApplication app(argc, argv);
+    essai_discipline::InstallerStationDiscipline();
+    essai_discipline::BrancherVuesRessources();
+    auto station = std::make_unique<BandeOnglets>();
+    bool vues = false;
+    essai_discipline::LireOrdres(
+        *station,
+        [&](const std::string& cmd, std::istringstream& in) {
+            if (cmd == "ouvrir") {
+                const bool ok = essai_discipline::OuvrirAvecVues(in);
+                vues = vues || ok;
+                Dire(ok ? "ok" : "ko");
+            } else if (cmd == "internet") {
+                uint32_t onglet = 0;
+                in >> onglet;
+                std::string r = OuvrirLigneStylesTextes(*station, onglet);
+                if (r == "ok" && !PageDuTabStylesTextes(onglet)) r = "ko no page";
+                Dire(r);
+            } else if (cmd == "reglages") {
+                uint32_t onglet = 0;
+                in >> onglet;
+                station->Retirer();
+                tvl::AfficherPublicationInternet(station->hote);
+                tvl::OngletSelectionnePublicationInternet(int(onglet));
+                Patienter();
+                Dire(tvl::PublicationInternetAffichee && PageDuTabStylesTextes(onglet) ? "ok" : "ko");
+            } else if (cmd == "style") {
+                int style = 0;
+                in >> style;
+                tvl::TFicheInternetStyleCaractere* f = tvl::FicheInternetStyleCaractere;
+                if (!f) {
+                    Dire("ko");
+                    return true;
+                }
+                f->ComboBoxStyle->setFocus();
+                QTest::keyClick(f->ComboBoxStyle, Qt::Key_Home);
+                for (int i = 0; i < style; ++i) QTest::keyClick(f->ComboBoxStyle, Qt::Key_Down);
+                Patienter();
+                Dire(f->ComboBoxStyle->currentIndex() == style ? "ok" : "ko");
+            } else if (cmd == "bouton" || cmd == "enfonce") {
+                std::string nom;
+                in >> nom;
+                tvl::TVyxSpeedButton* b = BoutonStylesTextes(nom);
+                if (b && cmd == "bouton") {
+                    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                    Patienter();
+                    b = BoutonStylesTextes(nom);
+                }
+                Dire(!b ? "absent" : b->Down() ? "1" : "0");
+            } else if (cmd == "bits") {
+                uint32_t style = 0;
+                in >> style;
+                Dire(std::to_string(int(tvl::LireStyleOption(tvl::PoliceActualites(style), "Style", 0))));
+            } else if (cmd == "cocher" || cmd == "coche") {
+                QCheckBox* c = CaseNiveauStylesTextes();
+                if (c && cmd == "cocher") {
+                    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+                    Patienter();
+                    c = CaseNiveauStylesTextes();
+                }
+                Dire(!c ? "absente" : c->isChecked() ? "1" : "0");
+            } else if (cmd == "publie") {
+                const auto r = tvl::LireEnregistrement<tvl::Niveau>(PremierNiveauStylesTextes());
+                Dire(!r ? "absent" : r->TextePublie ? "1" : "0");
+            } else {
+                return false;
+            }
+            return true;
+        },
+        [] {});
+    tvl::MasquerPublicationInternet();
+    essai_discipline::TerminerStationDiscipline(station, [&] {
+        if (vues) tvl::RegistreCoquille().FermerVues();
+    });
+    return 0;
+}
