@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ TEST_F(BulletinsInternetDemo, AdministrateurPublieParClasseDepuisLaComposition) 
     ASSERT_FALSE(avant.empty());
     ASSERT_NO_FATAL_FAILURE(OuvrirComposition());
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(13));
-    TFicheInternetBulletins* b = FicheInternetBulletins;
+    QPointer<TFicheInternetBulletins> b = FicheInternetBulletins;
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->PanelPrincipal->isVisible()) << "docked at the right of the composition";
     EXPECT_TRUE(b->PanelBoutons->isVisible());
@@ -115,7 +116,7 @@ TEST_F(BulletinsInternetDemo, AdministrateurPublieParClasseDepuisLaComposition) 
 
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(15));
     EXPECT_EQ(FicheInternetBulletins, nullptr) << "released with the tab";
-    TFicheInternetSaisieOrientations* o = FicheInternetSaisieOrientations;
+    QPointer<TFicheInternetSaisieOrientations> o = FicheInternetSaisieOrientations;
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(o->PanelPrincipal->isVisible());
     CliquerPremiereLigne(o->ListeInternetSaisieOrientations, 1);
@@ -138,14 +139,14 @@ TEST_F(BulletinsInternetDemo, EnConsultationRienNeChange) {
     ASSERT_FALSE(avant.empty());
     ASSERT_NO_FATAL_FAILURE(OuvrirComposition());
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(13));
-    TFicheInternetBulletins* b = FicheInternetBulletins;
+    QPointer<TFicheInternetBulletins> b = FicheInternetBulletins;
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(b->PanelBoutons->isVisible());
     EXPECT_FALSE(b->PanelTexte->isVisible());
     CliquerPremiereLigne(b->ListeDatesInternetBulletins, 5);
     test::SauverImage(f, "bulletins-internet-programme-RB-administrateur-consultation");
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(15));
-    TFicheInternetSaisieOrientations* o = FicheInternetSaisieOrientations;
+    QPointer<TFicheInternetSaisieOrientations> o = FicheInternetSaisieOrientations;
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(o->PanelBoutons->isVisible());
     CliquerPremiereLigne(o->ListeInternetSaisieOrientations, 1);

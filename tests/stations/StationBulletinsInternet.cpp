@@ -7,6 +7,7 @@
 #include "StationTablesCommune.h"
 #include "tables/ChargementTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/web/ClassesPublicationInternet.h"
 
 int main() {
@@ -35,6 +36,15 @@ int main() {
                 for (int i = 0; i < 3; ++i) reponse += std::to_string(int(c.PublierBulletins[i]));
                 for (int i = 0; i < 3; ++i) reponse += " " + std::to_string(int64_t(c.DatesBulletins[i]));
             }
+        } else if (cmd == "publier") {
+            // "publier name period state": that report-card period of the class published or not
+            std::string nom;
+            int periode = 0, etat = 0;
+            in >> nom >> periode >> etat;
+            reponse = "absente";
+            for (const auto& c : tvl::LireClassesPublicationInternet())
+                if (c.Nom == nom && periode >= 1 && periode <= 3)
+                    reponse = tvl::ModifierPublierBulletinsClasseParHandle(c.Classe, uint8_t(1u << periode), etat != 0) ? "ok" : "refus";
         } else if (cmd == "fermer") {
             tvl::ReseauDeconnecter(nullptr);
             reponse = "ok";

@@ -5,6 +5,7 @@
 // nothing. What the classes hold is read back from the base saved and reopened.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -178,7 +179,7 @@ TEST(ReglesBulletinsOrientationInternet, OrdreDesDatesDesDemandes) {
 // ---- Report cards --------------------------------------------------------------------------------
 
 TEST_F(BulletinsOrientationInternet, BulletinsCellulesGrises) {
-    TFicheInternetBulletins* f = Bulletins();
+    QPointer<TFicheInternetBulletins> f = Bulletins();
     ASSERT_TRUE(f);
     std::vector<std::string> noms;
     for (const auto& l : f->Lignes) noms.push_back(l.Nom);
@@ -200,7 +201,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsCellulesGrises) {
 }
 
 TEST_F(BulletinsOrientationInternet, BulletinsCocherDecocherEtDates) {
-    TFicheInternetBulletins* f = Bulletins();
+    QPointer<TFicheInternetBulletins> f = Bulletins();
     ASSERT_TRUE(f);
     TVyxSortedStringList* l = f->ListeDatesInternetBulletins;
     const double defautT1 = ClasseDateBulletinParDefaut(1, 1);
@@ -241,7 +242,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     ASSERT_TRUE(ModifierPublierBulletinsClassesDuTableau(toutes, 0x02, false));
     ASSERT_TRUE(ModifierDatesBulletinsClassesDuTableau(toutes, 0x02, 0));
     LongSetLiberer(toutes);
-    TFicheInternetBulletins* f = Bulletins();
+    QPointer<TFicheInternetBulletins> f = Bulletins();
     ASSERT_TRUE(f);
     bool cocheeALOuverture = false;
     {
@@ -311,7 +312,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
 // ---- Guidance ------------------------------------------------------------------------------------
 
 TEST_F(BulletinsOrientationInternet, OrientationDemandesAvisDecision) {
-    TFicheInternetSaisieOrientations* f = Orientations();
+    QPointer<TFicheInternetSaisieOrientations> f = Orientations();
     ASSERT_TRUE(f);
     TVyxSortedStringList* l = f->ListeInternetSaisieOrientations;
     const uint32_t a = ClasseNommeeInternetBulletins("3A").Classe;
@@ -357,7 +358,7 @@ TEST_F(BulletinsOrientationInternet, OrientationDemandesAvisDecision) {
 }
 
 TEST_F(BulletinsOrientationInternet, OrientationOrdreDesDemandes) {
-    TFicheInternetSaisieOrientations* f = Orientations();
+    QPointer<TFicheInternetSaisieOrientations> f = Orientations();
     ASSERT_TRUE(f);
     TVyxSortedStringList* l = f->ListeInternetSaisieOrientations;
     CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 1);
@@ -401,7 +402,7 @@ TEST_F(BulletinsOrientationInternet, OrientationOrdreDesDemandes) {
 }
 
 TEST_F(BulletinsOrientationInternet, OrientationBoutonsDeCoches) {
-    TFicheInternetSaisieOrientations* f = Orientations();
+    QPointer<TFicheInternetSaisieOrientations> f = Orientations();
     ASSERT_TRUE(f);
     // the opinion for every class: the single-period class is skipped
     {
@@ -440,7 +441,7 @@ TEST_F(BulletinsOrientationInternet, ConsultationRienNeChange) {
     ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     ASSERT_FALSE(ModeAccesEnModification());
     const ClassePublicationInternet avant = ClasseNommeeInternetBulletins("3A");
-    TFicheInternetBulletins* b = Bulletins();
+    QPointer<TFicheInternetBulletins> b = Bulletins();
     ASSERT_TRUE(b);
     EXPECT_FALSE(b->PanelBoutons->isVisible());
     EXPECT_FALSE(b->PanelTexte->isVisible());
@@ -448,7 +449,7 @@ TEST_F(BulletinsOrientationInternet, ConsultationRienNeChange) {
     CliquerCelluleInternetBulletins(b->ListeDatesInternetBulletins, b->Lignes, "3A", 2);
     b->BoutonColonneCocheClick(1);
     test::SauverImage(b->PanelPrincipal, "internet-bulletins-LEC");
-    TFicheInternetSaisieOrientations* o = Orientations();
+    QPointer<TFicheInternetSaisieOrientations> o = Orientations();
     ASSERT_TRUE(o);
     EXPECT_FALSE(o->PanelBoutons->isVisible());
     EXPECT_FALSE(o->PanelTexte->isVisible());

@@ -3,6 +3,7 @@
 // its own, once it has taken the changes in.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <string>
 
@@ -61,7 +62,7 @@ TEST(DeuxPostesBulletinsInternet, BulletinsPubliesLusSurLAutrePoste) {
     hote.show();
     AfficherInternetBulletins(&hote);
     QApplication::processEvents();
-    TFicheInternetBulletins* f = FicheInternetBulletins;
+    QPointer<TFicheInternetBulletins> f = FicheInternetBulletins;
     ASSERT_TRUE(f);
     ASSERT_EQ(f->Lignes.size(), 1u);
     CliquerDeuxPostesBulletinsInternet(f, 3);
@@ -78,6 +79,17 @@ TEST(DeuxPostesBulletinsInternet, BulletinsPubliesLusSurLAutrePoste) {
     // The other station reads them once it has taken the changes in.
     ASSERT_EQ(autre.Demander("synchro"), "ok");
     EXPECT_EQ(autre.Demander("bulletins 4A"), "111" + JoursDeuxPostesBulletinsInternet(t1, t2, choisie));
+
+    // The other station unpublishes the third period; this one, its page not refreshed, unticks the
+    // first: both changes stay, on both stations.
+    ASSERT_EQ(autre.Demander("publier 4A 3 0"), "ok");
+    CliquerDeuxPostesBulletinsInternet(f, 1);
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    const std::string attendu = "010" + JoursDeuxPostesBulletinsInternet(0, t2, choisie);
+    EXPECT_EQ(autre.Demander("bulletins 4A"), attendu);
+    ASSERT_EQ(f->Lignes.size(), 1u);
+    EXPECT_EQ(f->Lignes[0].PublierBulletins[2], 0) << "the page shows the other station's change once it writes";
+    EXPECT_EQ(f->Lignes[0].PublierBulletins[0], 0);
 
     LibererInternetBulletins();
     LibererFichesOuvertes();
