@@ -50,9 +50,11 @@ TEcranAncre<TFicheAffInternetListeCategories> ecranListeCategories = [] {
     TEcranAncre<F> e(&FicheAffInternetListeCategories, &AfficheeListeCategories);
     e.Panneaux = {&F::PanelAffichage};
     e.SuivreTailleHote = true;
+    e.MasquerAuRetour = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         f.Remplir();
         f.ChargerImages();
+        f.PanelAffichage->show();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) { f.Disposer(); };
     // the work rows go with the screen
