@@ -1,8 +1,15 @@
 #include "web/ModulesPublication.h"
 
 #include "web/BufferRequetesTavelin.h"
+#include "web/CompositionSite.h"
+#include "web/FichePublicationInternet.h"
+#include "web/InternetStyleCaractere.h"
+#include "web/InternetTextesInformatifs.h"
 #include "web/ListeCategories.h"
+#include "web/PagesCochesInternet.h"
+#include "web/SelectionCouleurWeb.h"
 #include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
 
 namespace tvl {
 
@@ -10,7 +17,16 @@ namespace {
 constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
+    {"SelectionCouleurWeb", nullptr, FinaliserSelectionCouleurWeb},
+    {"InternetStyleCaractere", nullptr, FinaliserInternetStyleCaractere},
+    {"InternetTextesInformatifs", nullptr, FinaliserInternetTextesInformatifs},
+    {"PagesCochesInternet", [] {}, FinaliserPagesCochesInternet},
+    {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
+    // after the settings windows it docks: it leaves first
+    {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
     {"ListeCategoriesActualites", InitialiserListeCategoriesActualites, FinaliserListeCategoriesActualites},
+    // after the screens its pages dock: it leaves first
+    {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };
 } // namespace
 

@@ -234,6 +234,10 @@ bool ChoisirDateAvecCoche(const std::string& titre, TPoint position, TDateTime& 
     return MontrerChoixDate(date, dateMin, &coche);
 }
 
+bool ChoisirDateEtPortee(const std::string& titre, TPoint position, TDateTime& date, int32_t& portee) {
+    return ChoisirDateAvecCoche(titre, position, date, 0, 0, portee, 3);
+}
+
 void InitialiserChoixDateEcrans() {
     ImpressionPersonnes.ChoisirDate = [](const std::string& titre, int x, int y, double& date, double dateMin, double dateMax,
                                         int32_t mode) { return ChoisirDate(titre, TPoint{x, y}, date, dateMin, dateMax, mode); };

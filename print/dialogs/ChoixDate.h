@@ -53,5 +53,7 @@ bool ChoisirDate(const std::string& titre, vcl::TPoint position, TDateTime& date
 void InitialiserChoixDateEcrans();
 bool ChoisirDateAvecCoche(const std::string& titre, vcl::TPoint position, TDateTime& date, TDateTime dateMin,
                           TDateTime dateMax, int32_t& coche, int32_t mode);
+// Le calendrier et sa portée : « à toutes les classes cochées » (1) ou « aux classes sélectionnées » (2).
+bool ChoisirDateEtPortee(const std::string& titre, vcl::TPoint position, TDateTime& date, int32_t& portee);
 
 } // namespace tvl

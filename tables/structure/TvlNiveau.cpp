@@ -155,6 +155,22 @@ bool NiveauModifierAvecTexteInformatif(uint32_t niveau, bool publie) {
     return UniteNiveau->ModifierChamp(CM_MODIFIER_PUBLIER_TEXTEINFORMATIF_NIVEAU, offsetof(Niveau, TextePublie), &valeur, 1);
 }
 
+std::vector<TexteInformatifNiveau> TextesInformatifsNiveauxNommes() {
+    std::vector<TexteInformatifNiveau> niveaux;
+    if (!UniteNiveau || !UniteNiveau->Table()) return niveaux;
+    ParcourirNumeros(UniteNiveau->Table(), [&] {
+        TexteInformatifNiveau n;
+        NiveauDonnerLibelle(false, n.Nom);
+        if (n.Nom.empty()) return false;
+        n.Numero = NumeroCourantNiveau();
+        n.Texte = NiveauCourant().TexteInformatif.Texte();
+        n.Publie = NiveauCourant().TextePublie != 0;
+        niveaux.push_back(std::move(n));
+        return false;
+    });
+    return niveaux;
+}
+
 bool NiveauxTrouverParNom(const std::string& nom) {
     NiveauCourant().Nom.Affecter(nom);
     return UniteNiveau->Chercher(kIndexNom_Niveau);

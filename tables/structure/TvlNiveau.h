@@ -56,6 +56,15 @@ bool NiveauRenommer(const std::string& nom);
 bool NiveauxModifier(const Niveau& r);
 bool NiveauModifierTexteInformatif(uint32_t niveau, const std::string& texte);
 bool NiveauModifierAvecTexteInformatif(uint32_t niveau, bool publie);
+// The informative text of a level as the web settings show it.
+struct TexteInformatifNiveau {
+    uint32_t Numero = 0;  // record number
+    std::string Nom;
+    std::string Texte;
+    bool Publie = false;
+};
+// The levels with a name, in record order; the cursor kept.
+std::vector<TexteInformatifNiveau> TextesInformatifsNiveauxNommes();
 
 // Finders: the level made current. By name without case (cut to 10); by code, exactly.
 bool NiveauxTrouverParNom(const std::string& nom);

@@ -46,6 +46,8 @@ void InitialiserModuleEssai() {
     TVueCoquille vue;
     vue.Activer = [](QWidget*, int32_t a) { appels.push_back("activer " + std::to_string(a)); };
     vue.Desactiver = [] { appels.push_back("desactiver"); };
+    // every tab number is taken by the program's modules: this module's view takes tab 10's place
+    r.RemplacerVueOnglet(10, 0, {});
     r.AjouterVueOnglet(10, 0x00CCFF, vue);
     r.AjouterVueRessource(9, vue);
     r.AjouterCommande({"CmdEssai", "EssaiLibelle", "Edition", 2, 0, -1, 0, [](int32_t t) { appels.push_back("essai " + std::to_string(t)); }, {}});
@@ -189,6 +191,8 @@ TEST(RegistreCoquille, UneSousVueRemplaceeRendCelleQuElleTenaitEtUnOngletGardeSa
     }
 
     // a tab's colour is the one given at registration, whatever its entry carried; 0 when free
+    // (every number may be taken by the program's modules: the last one is then freed)
+    if (r.OngletEnregistre(kNombreOnglets - 1)) r.RemplacerVueOnglet(kNombreOnglets - 1, 0, {});
     int libre = 0;
     for (int o = kNombreOnglets - 1; o > 0 && !libre; --o)
         if (!r.OngletEnregistre(o)) libre = o;

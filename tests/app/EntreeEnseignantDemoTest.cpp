@@ -33,6 +33,7 @@
 #include "schoollife/absence/OngletAbsences.h"
 #include "schoollife/discipline/OngletSanctions.h"
 #include "tables/UniteTable.h"
+#include "web/VueNet.h"
 
 namespace tvl::essai_demo {
 namespace {
@@ -219,6 +220,8 @@ TEST_F(EntreeEnseignant, LeProfesseurEntreParLeDemarrageEtSeNommeALOuverture) {
         // and the guidance tab, which his profile, without guidance consultation, keeps closed to a
         // teacher who heads no class
         EXPECT_EQ(ongletsAttendus.erase(kOngletOrientation), 1u);
+        // and the web tab, which his profile, without any news, agenda or menus right, keeps closed
+        EXPECT_EQ(ongletsAttendus.erase(kOngletInternet), 1u);
         EXPECT_EQ(professeur.Boutons, ongletsAttendus);
         EXPECT_FALSE(professeur.PagesDonnees.empty());
         EXPECT_LT(professeur.PagesDonnees.size(), superviseur.PagesDonnees.size());

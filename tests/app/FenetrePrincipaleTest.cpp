@@ -581,7 +581,8 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     TRegistreCoquille& r = RegistreCoquille();
     // tab 1 is the data tab, registered by the screens' folder at its start
     ASSERT_TRUE(r.OngletEnregistre(1));
-    ASSERT_TRUE(r.AjouterVueOnglet(10, 0xFF0000, Espion("internet")));
+    // the web tab, watched in place of its view
+    r.RemplacerVueOnglet(10, 0xFF0000, Espion("internet"));
     // the highest sub-view number, watched in place of the screen that holds it
     const int libre = kNombreVuesRessources - 1;
     r.RemplacerVueRessource(libre, Espion("eleves"));
@@ -637,8 +638,8 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
 // A period chosen by the user in the period chooser of the screen's header refreshes the tab shown
 // and lays it out again.
 TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
-    // the watched tab
-    ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(10, 0xFF0000, Espion("internet")));
+    // the watched tab, in place of the web tab's view
+    RegistreCoquille().RemplacerVueOnglet(10, 0xFF0000, Espion("internet"));
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
@@ -1355,9 +1356,9 @@ TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme)
 
 TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqueOnglet) {
     TRegistreCoquille& r = RegistreCoquille();
-    // two tabs watched: the statistics tab in place of its view, and one nobody registers
+    // two tabs watched, each in place of its view: the statistics tab and the web tab
     r.RemplacerVueOnglet(9, 0x00336699, Espion("statistiques"));
-    ASSERT_TRUE(r.AjouterVueOnglet(10, 0x00996633, Espion("internet")));
+    r.RemplacerVueOnglet(10, 0x00996633, Espion("internet"));
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());

@@ -366,6 +366,8 @@ TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
     int onglet = 0;
     for (int n = kNombreOnglets - 1; n >= 1 && !onglet; --n)
         if (!r.OngletEnregistre(n)) onglet = n;
+    // every number may be taken by the program's modules: the last one is then freed for the spy
+    if (!onglet) r.RemplacerVueOnglet(onglet = kNombreOnglets - 1, 0, {});
     ASSERT_NE(onglet, 0);
     TVueCoquille espion;
     espion.Activer = [](QWidget*, int32_t) { journalVues.push_back("activer"); };

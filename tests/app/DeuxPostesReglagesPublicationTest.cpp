@@ -1,0 +1,87 @@
+// Two real stations of one copy of the demonstration base, users made on the users screen logged in
+// through the login window, both showing the absences and lateness settings page: on A an
+// administrator (who opens a shared base only first) from the composition of the site, on B a
+// secretary of a modification group, the settings window docked as the composition docks it. A unticks the lateness; B, not refreshed, still shows it ticked and
+// unticks the exclusions: its write takes A's change in first, so both choices stay, and B's page
+// then shows both. A takes B's change in and shows it. Pictures: reglages-deux-postes-*.png.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "Artefacts.h"
+#include "ComptesALEcran.h"
+#include "UtilisateursEssai.h"
+#include "stations/ProcessusStation.h"
+
+#ifdef TVL_STATION_REGLAGES_PUBLICATION
+
+namespace {
+
+constexpr ::essai::CompteEssai kAdministrateurReglagesA{"RA", "POSTEA"};
+constexpr ::essai::CompteEssai kSecretaireReglagesB{"RB", "POSTEB"};
+
+class PosteReglagesPublication : public tvl::test::ProcessusStation {
+public:
+    PosteReglagesPublication() : ProcessusStation(TVL_STATION_REGLAGES_PUBLICATION) {}
+    // That user logged in, on the shared base, the absences page shown: from the composition for an
+    // administrator, else in the settings window alone.
+    void Ouvrir(const std::string& profils, const std::string& base, const ::essai::CompteEssai& compte, const std::string& nom,
+                bool composition) {
+        ASSERT_EQ(Demander("connecter " + profils + " " + compte.Login + " " + compte.MotDePasse), "ok");
+        ASSERT_EQ(Demander("ouvrir " + base + " " + nom), "ok");
+        if (composition) {
+            ASSERT_EQ(Demander("internet"), "ok");
+            ASSERT_EQ(Demander("ligne 19"), "ok");
+        } else {
+            ASSERT_EQ(Demander("reglages 19"), "ok");
+        }
+        ASSERT_NE(Demander("case CheckBoxPublierAbsences"), "absente") << "the absences page shows";
+    }
+    std::string Option(const char* nom) { return Demander(std::string("option 19 ") + nom + " 0"); }
+    // nom: the station, the user whose rights it shows, and when
+    void Image(const char* nom) {
+        EXPECT_EQ(Demander("image " + (essai::DossierArtefacts() + "/reglages-deux-postes-" + nom + ".png").toStdString()), "ok");
+    }
+};
+
+TEST(DeuxPostesReglagesPublication, DeuxCasesCocheesSurDeuxPostesRestentToutesDeux) {
+    QTemporaryDir dossierProfils;
+    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+        profils, {{kAdministrateurReglagesA, "Administrateur poste A"}, {kSecretaireReglagesB, "Secretaire poste B", "Secretariat web"}}));
+    ::essai::ConnexionDonnees connexion(::essai::ConnexionDonnees::FichierExistant{profils});
+    QTemporaryDir dossier;
+    const std::string base = tvl::test::CopierBaseDemo(dossier);
+
+    PosteReglagesPublication a, b;
+    ASSERT_NO_FATAL_FAILURE(a.Ouvrir(profils, base, kAdministrateurReglagesA, "POSTEA", true));
+    ASSERT_NO_FATAL_FAILURE(b.Ouvrir(profils, base, kSecretaireReglagesB, "POSTEB", false));
+    ASSERT_EQ(a.Option("PublierRetards"), "1");
+    ASSERT_EQ(a.Option("PublierExclusions"), "1");
+
+    EXPECT_EQ(a.Demander("cocher CheckBoxPublierRetards"), "0");
+    EXPECT_EQ(a.Option("PublierRetards"), "0");
+    a.Image("a-RA-administrateur-retards");
+
+    // B has not taken A's change in
+    EXPECT_EQ(b.Demander("case CheckBoxPublierRetards"), "1");
+    EXPECT_EQ(b.Demander("cocher CheckBoxPublierExclusions"), "0");
+    EXPECT_EQ(b.Option("PublierExclusions"), "0");
+    EXPECT_EQ(b.Option("PublierRetards"), "0") << "B's write took A's change in: nothing lost";
+    EXPECT_EQ(b.Demander("case CheckBoxPublierRetards"), "0") << "and B's page shows it";
+    b.Image("b-RB-secretaire-fusion");
+
+    EXPECT_EQ(a.Option("PublierExclusions"), "1") << "not yet taken in";
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Option("PublierExclusions"), "0");
+    EXPECT_EQ(a.Demander("case CheckBoxPublierExclusions"), "0") << "A's page follows";
+    EXPECT_EQ(a.Demander("case CheckBoxPublierRetards"), "0");
+    a.Image("a-RA-administrateur-apres-synchro");
+    ASSERT_EQ(a.Demander("fermer"), "ok");
+    ASSERT_EQ(b.Demander("fermer"), "ok");
+}
+
+} // namespace
+
+#endif

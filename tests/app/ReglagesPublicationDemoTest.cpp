@@ -1,0 +1,182 @@
+// The settings pages of the web spaces reached in the real program on the demonstration base:
+// Internet tab, "Composition du site", a click on a row's label, and the row's settings page at the
+// right. An administrator made on the users screen ticks a box of the absences page and types the
+// client download's server, saved and read back after the base is reopened; the same administrator
+// logged in in consultation mode finds every control of those pages read-only, the client
+// download's fields included, and the base unchanged.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "controls/VclListe.h"
+#include "objectdb/Traduction.h"
+#include "tables/web/CompositionEspacesWeb.h"
+#include "tables/web/TvlPublicationSurInternet.h"
+#include "tables/utilisateurs/ModeAcces.h"
+#include "web/FichePublicationInternet.h"
+#include "web/PagesCochesInternet.h"
+#include "web/VueNet.h"
+
+namespace tvl::essai_demo {
+namespace {
+namespace reglages_publication_demo {
+
+constexpr ::essai::CompteEssai kAdministrateurReglages{"RW", "REGLE"};
+
+class ReglagesPublicationDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+
+    ~ReglagesPublicationDemo() override {
+        MasquerCompositionEspaceInternet();
+        ChoisirEspaceComposition(kEspaceCompositionEtablissement);
+    }
+    // The administrator typed on the users screen, logged in with that command line.
+    void OuvrirAdministrateur(const std::vector<std::string>& ligne) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurReglages, "Administrateur des reglages"}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kAdministrateurReglages, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
+    }
+    // Internet tab, composition page, the space chosen with its button.
+    void OuvrirComposition(int espace) {
+        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+        QTabWidget* o = OngletsNet();
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->isTabVisible(kPageNetCompositionSiteProfesseur));
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetCompositionSiteProfesseur).center());
+        essai_coquille::TournerJusquAOisivete();
+        TFicheAffichageCompositionEspaceInternet* c = FicheAffichageCompositionEspaceInternet();
+        ASSERT_NE(c, nullptr);
+        TVyxSpeedButton* b = espace == kEspaceCompositionProfesseurs ? c->BtnAffProfesseur : c->BtnAffParent;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(EspaceCompositionAffiche(), espace);
+    }
+    TVyxStringList* Grille() const { return f->findChild<TVyxStringList*>("ListeOngletSite"); }
+    // A click on the label of the first row of that tab.
+    void CliquerLigne(const CompositionWeb& c, uint32_t onglet) {
+        TVyxStringList* g = Grille();
+        ASSERT_NE(g, nullptr);
+        int ligne = -1;
+        for (size_t i = 0; i < c.Lignes.size() && ligne < 0; ++i)
+            if (c.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
+        ASSERT_GE(ligne, 0) << onglet;
+        g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
+        QApplication::processEvents();
+        vcl::TRect r;
+        g->RectangleCellule(int(c.Colonnes.size()), ligne, r);
+        QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static void Cocher(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+    void Rouvrir() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(Base(), false));
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+TEST_F(ReglagesPublicationDemo, AdministrateurUnePageACasesEtLeClientAtteintsParLaComposition) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur({}));
+    ASSERT_EQ(ModeAcces, kAccesModification);
+    ASSERT_NO_FATAL_FAILURE(OuvrirComposition(kEspaceCompositionEtablissement));
+    ASSERT_TRUE(PublicationInternetAffichee);
+    const bool avant = LireBooleenOption(OngletCatalogue(19), "PublierRepasNonPris", 0);
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(DonnerCompositionEtablissement(), 19));
+    ASSERT_NE(FicheInternetAbsencesEtRetards, nullptr);
+    EXPECT_EQ(FichePublicationInternet->PanelCacheOnglets->Caption(), " " + TraduireCle("EcnPublicationInternetAbsences"));
+    TFicheInternetAbsencesEtRetards* p = FicheInternetAbsencesEtRetards;
+    ASSERT_TRUE(p->PanelPrincipal->isVisible()) << "docked in the composition screen, at the right";
+    EXPECT_TRUE(p->PanelPrincipal->isEnabled());
+    Cocher(p->Cases[2]);
+    EXPECT_EQ(LireBooleenOption(OngletCatalogue(19), "PublierRepasNonPris", 0), !avant);
+    test::SauverImage(f, "reglages-absences-programme-RW-administrateur-modification");
+
+    ASSERT_NO_FATAL_FAILURE(OuvrirComposition(kEspaceCompositionProfesseurs));
+    ASSERT_TRUE(PublicationProfesseurInternetAffichee);
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(DonnerCompositionProfesseurs(), 33));
+    TFicheInternetTelechargerTavelinClient* t = FicheInternetTelechargerTavelinClient;
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->EditPortTCP->isVisible());
+    EXPECT_TRUE(t->EditPortTCP->isEnabled());
+    t->EditAdresseIP->setFocus();
+    t->EditAdresseIP->selectAll();
+    QTest::keyClicks(t->EditAdresseIP, "tavelin.college.fr");
+    t->EditPortTCP->setFocus();
+    t->EditPortTCP->selectAll();
+    QTest::keyClicks(t->EditPortTCP, "8443");
+    test::SauverImage(f, "reglages-client-programme-RW-administrateur-modification");
+    // another row, the port field never left
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(DonnerCompositionProfesseurs(), 3));
+    EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "PortTCP", 0), "8443");
+
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    EXPECT_EQ(LireBooleenOption(OngletCatalogue(19), "PublierRepasNonPris", 0), !avant);
+    EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "AdresseServeur", 0), "tavelin.college.fr");
+    EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "PortTCP", 0), "8443");
+}
+
+TEST_F(ReglagesPublicationDemo, EnConsultationRienNeChangeLeClientNonPlus) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur({"/consultation"}));
+    ASSERT_EQ(ModeAcces, kAccesConsultation);
+    ASSERT_FALSE(AdministrationEcrans.AccesModification());
+    ASSERT_NO_FATAL_FAILURE(OuvrirComposition(kEspaceCompositionEtablissement));
+    const struct {
+        uint32_t onglet;
+        const char* image;
+    } pages[] = {{19, "absences"}, {17, "cahier-de-textes"}, {18, "remplacements"}, {16, "emploi-du-temps"}};
+    const CompositionWeb etablissement = DonnerCompositionEtablissement();
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.onglet);
+        ASSERT_NO_FATAL_FAILURE(CliquerLigne(etablissement, c.onglet));
+        TFicheInternetCoches* p = c.onglet == 19   ? static_cast<TFicheInternetCoches*>(FicheInternetAbsencesEtRetards)
+                                  : c.onglet == 17 ? static_cast<TFicheInternetCoches*>(FicheInternetCahierDeTextes)
+                                  : c.onglet == 18 ? static_cast<TFicheInternetCoches*>(FicheInternetRemplacements)
+                                                   : static_cast<TFicheInternetCoches*>(FicheInternetEmploiDuTemps);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->PanelPrincipal->isVisible());
+        EXPECT_FALSE(p->PanelPrincipal->isEnabled());
+        for (vcl::TCheckBox* b : p->Cases) {
+            const bool coche = b->Checked();
+            Cocher(b);
+            EXPECT_EQ(b->Checked(), coche) << b->objectName().toStdString();
+        }
+        test::SauverImage(f, std::string("reglages-") + c.image + "-programme-RW-administrateur-consultation");
+    }
+    ASSERT_NO_FATAL_FAILURE(OuvrirComposition(kEspaceCompositionProfesseurs));
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(DonnerCompositionProfesseurs(), 33));
+    TFicheInternetTelechargerTavelinClient* t = FicheInternetTelechargerTavelinClient;
+    ASSERT_NE(t, nullptr);
+    const std::string port = LireChaineOption(NoeudTelechargerTavelinClient(), "PortTCP", 0);
+    EXPECT_FALSE(t->EditAdresseIP->isEnabled());
+    EXPECT_FALSE(t->EditPortTCP->isEnabled());
+    QTest::mouseClick(t->EditPortTCP, Qt::LeftButton);
+    QTest::keyClicks(t->EditPortTCP, "9999");
+    EXPECT_EQ(t->EditPortTCP->Text(), port);
+    test::SauverImage(f, "reglages-client-programme-RW-administrateur-consultation");
+    ASSERT_NO_FATAL_FAILURE(CliquerLigne(DonnerCompositionProfesseurs(), 3));
+    EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "PortTCP", 0), port);
+    EXPECT_FALSE(BaseModifiee());
+}
+
+} // namespace reglages_publication_demo
+} // namespace
+} // namespace tvl::essai_demo

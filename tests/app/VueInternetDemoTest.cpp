@@ -1,0 +1,329 @@
+// The web publication tab of the real program on the demonstration base: which pages each user
+// sees by the rights the administration screens gave him (an administrator, an office user with the
+// news right alone, one with the agenda right alone, one without any web right, a teacher by his
+// profile), the page searched from a hidden one, the page and the space kept across a departure,
+// and the composition host's two buttons clicked with the mouse.
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ProfesseursEssai.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclBtns.h"
+#include "controls/VclPanel.h"
+#include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "web/VueNet.h"
+
+namespace tvl::essai_demo {
+namespace {
+namespace vue_internet_demo {
+
+constexpr ::essai::CompteEssai kAdministrateurNet{"AN", "TOILE"};
+constexpr ::essai::CompteEssai kLecteurActualites{"LA", "ACTUS"};
+constexpr ::essai::CompteEssai kGestionAgenda{"GA", "AGENDA"};
+constexpr ::essai::CompteEssai kSansInternet{"SI", "HORS"};
+// The teachers' profiles rows of the news consulted and entered, the agenda and the menus.
+constexpr int kGenreProfConsulterActualites = 3;
+
+using essai_comptes::DroitDecoche;
+const DroitDecoche kDecocheAccesActualites{"GBInternet", "SBAccesActualites", Droit::SBAccesActualites};
+const DroitDecoche kDecocheSaisieActualites{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
+const DroitDecoche kDecocheAgenda{"GBInternet", "SBSaisieAgenda", Droit::SBSaisieAgenda};
+const DroitDecoche kDecocheMenus{"GBInternet", "SBSaisieMenus", Droit::SBSaisieMenus};
+
+// The space the composition page opens on is kept for the whole run: the next test finds the
+// program's own.
+struct GardeEspaceComposition {
+    int espace = EspaceCompositionRetenu();
+    ~GardeEspaceComposition() {
+        MasquerCompositionEspaceInternet();
+        ChoisirEspaceComposition(espace);
+    }
+};
+
+// A page's screen put in for a test, and the page left as the program registered it afterwards
+// (the agenda and menus pages hold nothing until their screens come).
+struct GardePageNet {
+    int page;
+    int activations = 0, desactivations = 0;
+    explicit GardePageNet(int p) : page(p) {
+        TVueCoquille v;
+        v.Activer = [this](QWidget*, int32_t) { ++activations; };
+        v.Desactiver = [this] { ++desactivations; };
+        EXPECT_TRUE(InscrirePageNet(page, std::move(v)));
+    }
+    ~GardePageNet() { InscrirePageNet(page, TVueCoquille{}); }
+    GardePageNet(const GardePageNet&) = delete;
+    GardePageNet& operator=(const GardePageNet&) = delete;
+};
+
+class VueInternetDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+    GardeEspaceComposition espace_;
+
+    // Those users typed on the users screen; the first logged in through the login window.
+    void OuvrirComptes(const std::vector<essai_comptes::CompteALEcran>& comptes) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, comptes));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(comptes.front().Compte, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+    }
+    // "Actualités|Composition du site": the captions of the pages shown, in order, as UTF-8.
+    static std::string PagesVuesNet() {
+        QTabWidget* o = OngletsNet();
+        if (!o) return "(closed)";
+        std::string s;
+        for (int i = 0; i < o->count(); ++i)
+            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
+        return s;
+    }
+    static void CliquerPageNet(int page) {
+        QTabWidget* o = OngletsNet();
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->isTabVisible(page)) << page;
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageNetAffichee(), page + 1);
+    }
+    static void Cliquer(TVyxSpeedButton* b) {
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
+    static std::string PagesAttendues(std::initializer_list<const char*> cles) {
+        std::string s;
+        for (const char* c : cles) s += (s.empty() ? "" : "|") + Utf8(TraduireCle(c));
+        return s;
+    }
+};
+
+TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
+    ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(RegistreCoquille().CouleurOnglet(kOngletInternet), 0x000000FFu) << "pure red";
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetCompositionSite"}))
+        << "no agenda nor menus screen yet, the pages kept for their place never show";
+    EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+    EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    test::SauverImage(f, "vue-net-actualites-administrateur");
+
+    // the composition page opens on the establishment's spaces
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetCompositionSiteProfesseur));
+    EXPECT_EQ(PagesOnglets[kOngletInternet], kPageNetCompositionSiteProfesseur);
+    TFicheAffichageCompositionEspaceInternet* c = FicheAffichageCompositionEspaceInternet();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionEtablissement);
+    EXPECT_TRUE(c->BtnAffParent->Down());
+    EXPECT_FALSE(c->BtnAffProfesseur->Down());
+    EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), " " + TraduireCle("EcnNetCompositionEspacesEtablissement"));
+    EXPECT_EQ(c->BtnAffParent->Hint(), TraduireCle("EcnNetCompositionEspacesEtablissement"));
+    EXPECT_EQ(c->BtnAffProfesseur->Hint(), TraduireCle("EcnNetCompositionEspaceProfesseurs"));
+    EXPECT_FALSE(c->BtnAffParent->Glyph().isNull());
+    // the two buttons at the right end of their grey panel
+    const int largeur = c->PanelGrisBouton->Width(), w = c->BtnAffProfesseur->Width();
+    EXPECT_EQ(c->BtnAffProfesseur->Left(), largeur - (w + 4) - 4);
+    EXPECT_EQ(c->BtnAffParent->Left(), largeur - 2 * (w + 4) - 4);
+    EXPECT_EQ(c->PanelGrisBouton->Left() + largeur, c->PanelBoutonsCompositionEspaceInternet->Width());
+    EXPECT_TRUE(c->PanelAffichageCompositionEspaceInternet->isVisible());
+    EXPECT_GT(c->PanelAffichageCompositionEspaceInternetPrincipal->height(), 300) << "the composition takes the page under the bar";
+    test::SauverImage(f, "vue-net-composition-etablissement-administrateur");
+
+    // the teachers' button clicked twice: down both times, the teachers' space docked
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffProfesseur));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffProfesseur));
+    c = FicheAffichageCompositionEspaceInternet();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->BtnAffProfesseur->Down()) << "a second click does not raise it";
+    EXPECT_FALSE(c->BtnAffParent->Down());
+    EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
+    EXPECT_EQ(EspaceCompositionRetenu(), kEspaceCompositionProfesseurs);
+    EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), " " + TraduireCle("EcnNetCompositionEspaceProfesseurs"));
+    test::SauverImage(f, "vue-net-composition-professeurs-administrateur");
+
+    // the news page: the host goes, the main window remembers the news page
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetActualites));
+    EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    EXPECT_EQ(EspaceCompositionAffiche(), 0);
+    EXPECT_EQ(PagesOnglets[kOngletInternet], kPageNetActualites);
+
+    // back on the composition, away to another tab and back: the page and the space chosen last
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetCompositionSiteProfesseur));
+    EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_EQ(PageNetAffichee(), 0);
+    EXPECT_EQ(OngletsNet(), nullptr);
+    EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(PageNetAffichee(), kPageNetCompositionSiteProfesseur + 1);
+    c = FicheAffichageCompositionEspaceInternet();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
+    EXPECT_TRUE(c->BtnAffProfesseur->Down());
+    EXPECT_FALSE(c->BtnAffParent->Down());
+
+    // and the establishment's button takes it back
+    ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffParent));
+    EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionEtablissement);
+    EXPECT_TRUE(c->BtnAffParent->Down());
+    EXPECT_FALSE(c->BtnAffProfesseur->Down());
+}
+
+// Opened on a page the user may not see, the view searches forward and round after the last page.
+TEST_F(VueInternetDemo, PageCacheeDonneLaSuivanteVisible) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
+    struct Cas {
+        int demandee;
+        int montree;
+    };
+    for (const Cas& k : {Cas{kPageNetAgenda, kPageNetCompositionSiteProfesseur}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
+                         Cas{kPageNetActualites, kPageNetActualites}, Cas{-1, kPageNetActualites}, Cas{kNombrePagesNet, kPageNetActualites}}) {
+        SCOPED_TRACE(k.demandee);
+        SelectionnerOnglet(kOngletInternet, k.demandee, true);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(PageNetAffichee(), k.montree + 1);
+        EXPECT_EQ(PagesOnglets[kOngletInternet], k.montree) << "the page shown is the one remembered";
+        EXPECT_EQ(FicheAffichageCompositionEspaceInternet() != nullptr, k.montree == kPageNetCompositionSiteProfesseur);
+    }
+}
+
+// A menus screen registered: the administrator sees its page; going to the news page closes it and
+// shows the categories' page, which the main window remembers.
+TEST_F(VueInternetDemo, PageMenusInscriteFermeeAuPassageAuxActualites) {
+    GardePageNet menus(kPageNetMenus);
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetMenus", "EcnNetCompositionSite"}));
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetMenus));
+    EXPECT_EQ(menus.activations, 1);
+    const int avant = menus.desactivations;
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetActualites));
+    EXPECT_GT(menus.desactivations, avant) << "the menus screen is hidden";
+    EXPECT_EQ(menus.activations, 1);
+    EXPECT_EQ(PagesOnglets[kOngletInternet], kPageNetActualites);
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+    EXPECT_EQ(menus.activations, 1);
+}
+
+// Office users made on the users screen, each in his own group: what each sees of the tab.
+struct CasBureauNet {
+    const char* Nom;
+    essai_comptes::CompteALEcran Compte;
+    bool Onglet;
+};
+void PrintTo(const CasBureauNet& k, std::ostream* os) { *os << k.Nom; }
+
+const CasBureauNet kCasBureauNet[] = {
+    {"actualites", {kLecteurActualites, "Lecteur des actualites", "Actualites seules", {kDecocheSaisieActualites, kDecocheAgenda, kDecocheMenus},
+                    {Droit::SBAccesActualites}}, true},
+    {"saisie_actualites", {kLecteurActualites, "Redacteur des actualites", "Redaction", {kDecocheAgenda, kDecocheMenus},
+                           {Droit::SBAccesActualites, Droit::SBSaisieActualites}}, true},
+    // his right opens a page that no screen fills yet: no tab rather than a search for a page
+    {"agenda", {kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}, false},
+    {"aucun", {kSansInternet, "Sans internet", "Hors internet", {kDecocheAccesActualites, kDecocheAgenda, kDecocheMenus}, {}}, false},
+};
+
+class VueInternetBureauDemo : public VueInternetDemo, public ::testing::WithParamInterface<CasBureauNet> {};
+
+TEST_P(VueInternetBureauDemo, OngletEtPagesSelonSesDroits) {
+    const CasBureauNet& k = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({k.Compte}));
+    EXPECT_FALSE(AdministrationEcrans.EstAdministrateur());
+    EXPECT_EQ(RegistreCoquille().OngletAutorise(kOngletInternet), k.Onglet);
+    EXPECT_EQ(CliquerOnglet(kOngletInternet), k.Onglet);
+    const std::string nom = std::string("vue-net-bureau-") + k.Nom;
+    if (k.Onglet) {
+        EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites"}));
+        EXPECT_FALSE(PageNetVisible(kPageNetCompositionSiteProfesseur));
+        EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+        test::SauverImage(f, nom);
+        // asked for the composition page, the view goes round to the news
+        SelectionnerOnglet(kOngletInternet, kPageNetCompositionSiteProfesseur, true);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+        EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    } else {
+        EXPECT_EQ(OngletsNet(), nullptr);
+        // asked anyway, the shell refuses a closed tab
+        SelectionnerOnglet(kOngletInternet, 0, true);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_NE(OngletCourant, kOngletInternet);
+        EXPECT_EQ(OngletsNet(), nullptr);
+        test::SauverImage(f, nom + "-sans-onglet");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Droits, VueInternetBureauDemo, ::testing::ValuesIn(kCasBureauNet),
+                         [](const ::testing::TestParamInfo<CasBureauNet>& i) { return std::string(i.param.Nom); });
+
+// The agenda right alone opens the tab once an agenda screen fills its page.
+TEST_F(VueInternetDemo, AgendaInscritOuvreLOngletAuDroitAgenda) {
+    GardePageNet agenda(kPageNetAgenda);
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes(
+        {{kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}}));
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetAgenda"}));
+    EXPECT_EQ(PageNetAffichee(), kPageNetAgenda + 1) << "from the news page, hidden, on to the agenda";
+    EXPECT_EQ(agenda.activations, 1);
+}
+
+// A teacher whose profile, made on the profiles screen by the supervisor, lets him consult the news.
+class VueInternetEnseignantDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    GardeEspaceComposition espace_;
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(VueInternetEnseignantDemo, ProfilDonnantLesActualites) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
+    const uint32_t professeur = 2;
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs)) << "the profiles' button";
+    const uint32_t profil = ::essai::CreerProfilALEcran("Lecture des actualités");
+    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({kGenreProfConsulterActualites}));
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs)) << "the list's button";
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, true));
+    ASSERT_TRUE(ModeEnseignant());
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesActualites());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieActualites());
+    ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(VueInternetDemo::PagesVuesNet(), VueInternetDemo::PagesAttendues({"EcnNetActualites"}));
+    EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+    EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    test::SauverImage(f, "vue-net-actualites-enseignant");
+}
+
+} // namespace vue_internet_demo
+} // namespace
+} // namespace tvl::essai_demo

@@ -1,0 +1,130 @@
+// A station of a shared base showing the settings pages of the web spaces, run as a real process by
+// the two-station tests of those pages. Its user logs in through the login window; the Internet tab
+// is docked by a click on its button, the composition by a click on its page, a row's settings page
+// by a click on the row's label. One order a line on standard input, one answer line each, besides
+// those of StationDisciplineCommune.h:
+//   "internet"              the Internet tab, its composition page and the establishment's button
+//                           clicked: "ok", or "ko" and what failed
+//   "ligne N"               a click on the label of tab N's row: "ok" when its settings page shows
+//   "reglages N"            for a user who has no composition (not an administrator): the settings
+//                           window docked in the host as the composition docks it, on tab N ("ok")
+//   "cocher NOM"            a click on the box of that name of the page shown: "1" or "0", the box
+//                           after it ("absente" when no such box shows)
+//   "case NOM"              the box as the page shows it: "1", "0" or "absente"
+//   "option N NOM I"        the boolean option NOM, index I, of tab N's node as this station holds it
+//   "synchro"               takes the other stations' changes in ("ok")
+//   "fin"                   ends the station
+#include <QApplication>
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "StationDisciplineCommune.h"
+#include "controls/VclBtns.h"
+#include "controls/VclListe.h"
+#include "tables/web/CompositionEspacesWeb.h"
+#include "tables/web/TvlPublicationSurInternet.h"
+#include "web/FichePublicationInternet.h"
+#include "web/VueNet.h"
+
+namespace {
+
+using essai_discipline::BandeOnglets;
+using essai_discipline::Dire;
+using essai_discipline::Patienter;
+
+std::string OuvrirCompositionReglages(BandeOnglets& bande) {
+    if (!bande.CliquerOnglet(tvl::kOngletInternet)) return "ko tab";
+    QTabWidget* o = tvl::OngletsNet();
+    if (!o || !o->isTabVisible(tvl::kPageNetCompositionSiteProfesseur)) return "ko page";
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(tvl::kPageNetCompositionSiteProfesseur).center());
+    Patienter();
+    tvl::TFicheAffichageCompositionEspaceInternet* c = tvl::FicheAffichageCompositionEspaceInternet();
+    if (!c) return "ko host";
+    QTest::mouseClick(c->BtnAffParent, Qt::LeftButton, {}, QPoint(c->BtnAffParent->width() / 2, c->BtnAffParent->height() / 2));
+    Patienter();
+    return tvl::EspaceCompositionAffiche() == tvl::kEspaceCompositionEtablissement ? "ok" : "ko space";
+}
+
+std::string CliquerLigneReglages(BandeOnglets& bande, uint32_t onglet) {
+    auto* g = bande.fenetre->findChild<tvl::TVyxStringList*>("ListeOngletSite");
+    if (!g) return "ko grid";
+    const tvl::CompositionWeb c = tvl::DonnerCompositionEtablissement();
+    int ligne = -1;
+    for (size_t i = 0; i < c.Lignes.size() && ligne < 0; ++i)
+        if (c.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
+    if (ligne < 0) return "ko row";
+    g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
+    Patienter();
+    tvl::vcl::TRect r;
+    g->RectangleCellule(int(c.Colonnes.size()), ligne, r);
+    QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    Patienter();
+    return "ok";
+}
+
+QCheckBox* CaseReglages(BandeOnglets& bande, const std::string& nom) {
+    auto* c = bande.fenetre->findChild<QCheckBox*>(QString::fromStdString(nom));
+    return c && c->isVisible() ? c : nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    essai_discipline::DemarrerStationDiscipline();
+    QApplication app(argc, argv);
+    essai_discipline::InstallerStationDiscipline();
+    essai_discipline::BrancherVuesRessources();
+    auto station = std::make_unique<BandeOnglets>();
+    bool vues = false;
+    essai_discipline::LireOrdres(
+        *station,
+        [&](const std::string& cmd, std::istringstream& in) {
+            if (cmd == "ouvrir") {
+                const bool ok = essai_discipline::OuvrirAvecVues(in);
+                vues = vues || ok;
+                Dire(ok ? "ok" : "ko");
+            } else if (cmd == "internet") {
+                Dire(OuvrirCompositionReglages(*station));
+            } else if (cmd == "reglages") {
+                int onglet = 0;
+                in >> onglet;
+                station->Retirer();
+                tvl::AfficherPublicationInternet(station->hote);
+                tvl::OngletSelectionnePublicationInternet(onglet);
+                Patienter();
+                Dire(tvl::PublicationInternetAffichee ? "ok" : "ko");
+            } else if (cmd == "ligne") {
+                uint32_t onglet = 0;
+                in >> onglet;
+                Dire(CliquerLigneReglages(*station, onglet));
+            } else if (cmd == "cocher" || cmd == "case") {
+                std::string nom;
+                in >> nom;
+                QCheckBox* c = CaseReglages(*station, nom);
+                if (c && cmd == "cocher") {
+                    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+                    Patienter();
+                }
+                Dire(!c ? "absente" : c->isChecked() ? "1" : "0");
+            } else if (cmd == "option") {
+                uint32_t onglet = 0, indice = 0;
+                std::string nom;
+                in >> onglet >> nom >> indice;
+                Dire(tvl::LireBooleenOption(tvl::OngletCatalogue(onglet), nom, indice) ? "1" : "0");
+            } else {
+                return false;
+            }
+            return true;
+        },
+        [] {});
+    tvl::MasquerPublicationInternet();
+    essai_discipline::TerminerStationDiscipline(station, [&] {
+        if (vues) tvl::RegistreCoquille().FermerVues();
+    });
+    return 0;
+}
