@@ -195,7 +195,7 @@ TEST_F(ListeCategoriesActualites, PublierAuClic) {
     Cliquer(kColPubliee, 4);
     test::SauverImage(hote.get(), "liste-categories-actualites-publication-SPR");
     Rouvrir();
-    const std::vector<LigneCategorie> lues = LignesCategories();
+    const std::vector<LigneCategorieActualites> lues = LignesCategories();
     ASSERT_EQ(lues.size(), 4u);
     const std::vector<bool> attendues = {true, false, true, false};
     for (size_t i = 0; i < lues.size(); ++i) {
@@ -350,11 +350,11 @@ TEST_F(ListeCategoriesActualites, SansAdministrateurRienNeChange) {
     for (const essai::CompteEssai compte : {essai::kSecretaire, essai::kConsultation}) {
         Connecter(compte);
         Montrer();
-        const std::vector<LigneCategorie> avant = LignesCategories();
+        const std::vector<LigneCategorieActualites> avant = LignesCategories();
         Cliquer(kColPubliee, 1);
         EXPECT_EQ(essai::RepondreSaisies({}, [&] { DoubleCliquer(kColNom, 1); }), 0) << compte.Login;
         EXPECT_EQ(ChoisirImage(1, Deposer("vert.jpg", OctetsImage(Qt::green, 40, 40, "JPEG"))), 0) << compte.Login;
-        const std::vector<LigneCategorie> apres = LignesCategories();
+        const std::vector<LigneCategorieActualites> apres = LignesCategories();
         ASSERT_EQ(apres.size(), avant.size());
         for (size_t i = 0; i < avant.size(); ++i) {
             EXPECT_EQ(apres[i].Publiee, avant[i].Publiee) << compte.Login << " " << avant[i].Nom;
