@@ -267,7 +267,7 @@ void ChoisirEspaceComposition(int espace) {
     f->BtnAffParent->SetDown(etablissement);
     f->BtnAffProfesseur->SetDown(!etablissement);
     f->PanelBoutonsCompositionEspaceInternet->SetCaption(
-        " " + TraduireCle(etablissement ? "EcnNetCompositionEspacesEtablissement" : "EcnNetCompositionEspaceProfesseurs"));
+        TraduireCle(etablissement ? "EcnNetCompositionEspacesEtablissement" : "EcnNetCompositionEspaceProfesseurs"));
     if (etablissement) AfficherCompositionSitePublication(f->PanelAffichageCompositionEspaceInternetPrincipal);
     else AfficherCompositionSiteProfesseurPublication(f->PanelAffichageCompositionEspaceInternetPrincipal);
 }

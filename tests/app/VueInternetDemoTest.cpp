@@ -152,7 +152,7 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionEtablissement);
     EXPECT_TRUE(c->BtnAffParent->Down());
     EXPECT_FALSE(c->BtnAffProfesseur->Down());
-    EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), " " + TraduireCle("EcnNetCompositionEspacesEtablissement"));
+    EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), TraduireCle("EcnNetCompositionEspacesEtablissement"));
     EXPECT_EQ(c->BtnAffParent->Hint(), TraduireCle("EcnNetCompositionEspacesEtablissement"));
     EXPECT_EQ(c->BtnAffProfesseur->Hint(), TraduireCle("EcnNetCompositionEspaceProfesseurs"));
     EXPECT_FALSE(c->BtnAffParent->Glyph().isNull());
@@ -175,7 +175,7 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     EXPECT_FALSE(c->BtnAffParent->Down());
     EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
     EXPECT_EQ(EspaceCompositionRetenu(), kEspaceCompositionProfesseurs);
-    EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), " " + TraduireCle("EcnNetCompositionEspaceProfesseurs"));
+    EXPECT_EQ(c->PanelBoutonsCompositionEspaceInternet->Caption(), TraduireCle("EcnNetCompositionEspaceProfesseurs"));
     EXPECT_EQ(CompositionsAncrees(c), std::vector<std::string>{" " + TraduireCle("EcnAffInternetCompositionSiteProfesseurPublicationGaucheTitre")})
         << "the teachers' composition alone, docked once";
     test::SauverImage(f, "vue-net-composition-professeurs-administrateur");
