@@ -50,9 +50,11 @@ TEcranAncre<TFicheAffInternetListeCategories> ecranListeCategories = [] {
     TEcranAncre<F> e(&FicheAffInternetListeCategories, &AfficheeListeCategories);
     e.Panneaux = {&F::PanelAffichage};
     e.SuivreTailleHote = true;
+    e.MasquerAuRetour = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) {
         f.Remplir();
         f.ChargerImages();
+        f.PanelAffichage->show();
     };
     e.SurAfficher = [](F& f, QWidget*, int32_t) { f.Disposer(); };
     // the work rows go with the screen
@@ -105,7 +107,7 @@ void DessinerPublieeCategories(TVyxCustomList* liste, int, int row, TRect& r, TL
     vcl::TCanvas& c = liste->Canvas();
     FondCategories(c, r, etat);
     TFicheAffInternetListeCategories* f = FicheAffInternetListeCategories;
-    const LigneCategorie* l = f ? f->LigneDe(row) : nullptr;
+    const LigneCategorieActualites* l = f ? f->LigneDe(row) : nullptr;
     if (!l || !l->Publiee) return;
     c.Draw(r.Left + (r.Width() - f->ImageCoche.width()) / 2, r.Top + (r.Height() - f->ImageCoche.height()) / 2, f->ImageCoche);
 }
@@ -114,7 +116,7 @@ void DessinerNomCategories(TVyxCustomList* liste, int, int row, TRect& r, TListV
     vcl::TCanvas& c = liste->Canvas();
     FondCategories(c, r, etat);
     TFicheAffInternetListeCategories* f = FicheAffInternetListeCategories;
-    const LigneCategorie* l = f ? f->LigneDe(row) : nullptr;
+    const LigneCategorieActualites* l = f ? f->LigneDe(row) : nullptr;
     if (!l) return;
     // one line of 15 pixels in the middle of the row
     const int haut = r.Top + (r.Height() - kHauteurLigneNomCategories) / 2;
@@ -125,7 +127,7 @@ void DessinerImageCategories(TVyxCustomList* liste, int, int row, TRect& r, TLis
     vcl::TCanvas& c = liste->Canvas();
     FondCategories(c, r, etat);
     TFicheAffInternetListeCategories* f = FicheAffInternetListeCategories;
-    const LigneCategorie* l = f ? f->LigneDe(row) : nullptr;
+    const LigneCategorieActualites* l = f ? f->LigneDe(row) : nullptr;
     if (!l || l->Ident < 1 || l->Ident > f->Images.size()) return;
     const QImage& image = f->Images[l->Ident - 1];
     TRect dessin;
@@ -249,7 +251,7 @@ void TFicheAffInternetListeCategories::DeclarerListe() {
     l->SurRequeteSelection = [](vcl::TObject*, TListCoord) { return true; };
     l->SurSelection = [this](vcl::TObject*) { ListeCategoriesSurSelection(); };
     l->SurAccederInfoFantome = [this](vcl::TObject*, int, int row) {
-        const LigneCategorie* c = LigneDe(row);
+        const LigneCategorieActualites* c = LigneDe(row);
         return c ? c->Nom : std::string();
     };
     l->AjouterColonne(kColPublieeCategories, 25, TitreCategories("EcnAffInternetListeCategoriesColPubliee"), nullptr,
@@ -272,14 +274,14 @@ void TFicheAffInternetListeCategories::DeclarerListe() {
     // over the names, the name (a long one is cut in its cell)
     l->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
         const TListCoord c = ListeCategories->CelluleSousSouris(x, y);
-        const LigneCategorie* ligne = c.X >= 0 && ListeCategories->LireNomColonneAffichee(c.X + 1) == kColNomCategories ? LigneDe(c.Y) : nullptr;
+        const LigneCategorieActualites* ligne = c.X >= 0 && ListeCategories->LireNomColonneAffichee(c.X + 1) == kColNomCategories ? LigneDe(c.Y) : nullptr;
         ListeCategories->SetHint(ligne ? ligne->Nom : std::string());
     };
 }
 
 bool TFicheAffInternetListeCategories::Modifiable() const { return AdministrationEcrans.EstAdministrateurEnModification(); }
 
-const LigneCategorie* TFicheAffInternetListeCategories::LigneDe(int row) const {
+const LigneCategorieActualites* TFicheAffInternetListeCategories::LigneDe(int row) const {
     const int i = row - ListeCategories->FixedRows();
     if (i < 0 || size_t(i) >= Lignes.size()) return nullptr;
     return &Lignes[size_t(i)];
@@ -335,7 +337,7 @@ void TFicheAffInternetListeCategories::Disposer() {
 }
 
 void TFicheAffInternetListeCategories::BasculerPubliee(int row) {
-    const LigneCategorie* l = LigneDe(row);
+    const LigneCategorieActualites* l = LigneDe(row);
     if (!l || !Modifiable()) return;
     const bool publiee = !l->Publiee;
     if (ModifierPublieeCategorieDe(l->Numero, publiee)) Lignes[size_t(row - ListeCategories->FixedRows())].Publiee = publiee;
@@ -343,7 +345,7 @@ void TFicheAffInternetListeCategories::BasculerPubliee(int row) {
 }
 
 void TFicheAffInternetListeCategories::Renommer(int col, int row, TypeToucheDeValidation& touche) {
-    const LigneCategorie* l = LigneDe(row);
+    const LigneCategorieActualites* l = LigneDe(row);
     if (!l || !Modifiable()) return;
     const uint32_t numero = l->Numero;
     std::string texte = l->Nom;
@@ -362,7 +364,7 @@ void TFicheAffInternetListeCategories::Renommer(int col, int row, TypeToucheDeVa
 }
 
 void TFicheAffInternetListeCategories::ChoisirImage(int row) {
-    const LigneCategorie* l = LigneDe(row);
+    const LigneCategorieActualites* l = LigneDe(row);
     if (!l || !Modifiable() || l->Ident < 1 || l->Ident > Images.size()) return;
     const uint32_t numero = l->Numero;
     const std::string chemin = ChoisirFichierImageCategories(this);
@@ -377,7 +379,7 @@ void TFicheAffInternetListeCategories::ChoisirImage(int row) {
 
 void TFicheAffInternetListeCategories::ListeCategoriesSurSelection() {
     const int ligne = ListeCategories->NombreLignesSelectionnees() > 0 ? ListeCategories->LigneSelectionnee(1) : 0;
-    const LigneCategorie* l = LigneDe(ligne - 1 + ListeCategories->FixedRows());
+    const LigneCategorieActualites* l = LigneDe(ligne - 1 + ListeCategories->FixedRows());
     if (!l) return;
     LigneChoisieCategories = ligne;
     CategorieChoisieCategories = l->Numero;

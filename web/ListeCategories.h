@@ -42,7 +42,7 @@ public:
     TVyxStringList* ListeCategories;
 
     // The work rows, in the categories' record order.
-    std::vector<LigneCategorie> Lignes;
+    std::vector<LigneCategorieActualites> Lignes;
     // The picture of each category numbered 1 .. 100, at number − 1.
     std::array<QImage, 100> Images;
     QImage ImageCoche;
@@ -53,7 +53,7 @@ public:
     void ChargerImages();
     void Disposer();
     bool Modifiable() const;
-    const LigneCategorie* LigneDe(int row) const;
+    const LigneCategorieActualites* LigneDe(int row) const;
 
     void BasculerPubliee(int row);
     void Renommer(int col, int row, TypeToucheDeValidation& touche);

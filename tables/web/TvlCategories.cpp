@@ -218,7 +218,7 @@ DescriptionTable DescriptionCategories() {
 }
 
 void CategoriesMettreAJourApresChargement() {}
-TVL_DEFINIR_UNITE(Categorie, Categories, CategorieCourante, *Unite_Categories)
+TVL_DEFINIR_UNITE(Categorie, Categories, CategorieActualitesCourante, *Unite_Categories)
 
 // No emptiness test: a category whose name exists is refused by the unique name index.
 void CreerCategoriesParDefaut() {
@@ -236,7 +236,7 @@ uint32_t CategorieParDefaut() {
     TPositionSauvee position(Unite_Categories->Table());
     uint32_t trouvee = 0;
     ParcourirNumeros(Unite_Categories->Table(), [&] {
-        if (CategorieCourante().Nom.Texte() != nom) return false;
+        if (CategorieActualitesCourante().Nom.Texte() != nom) return false;
         trouvee = StockageNumeroRecordCourant(Unite_Categories->Table());
         return true;
     });
@@ -272,19 +272,19 @@ bool ModifierPublieeCategorieDe(uint32_t numero, bool publiee) {
 
 bool CategorieAvecReponse(uint32_t numero) {
     TPositionSauvee position(Unite_Categories->Table());
-    return numero != 0 && StockageAllerAuRecord(Unite_Categories->Table(), numero) && CategorieCourante().AvecReponse != 0;
+    return numero != 0 && StockageAllerAuRecord(Unite_Categories->Table(), numero) && CategorieActualitesCourante().AvecReponse != 0;
 }
 
 bool CategoriesParcourir(RappelCategorie rappel, void* donnees) {
     return ParcourirNumeros(Unite_Categories->Table(), [&] { return rappel(donnees); });
 }
 
-std::vector<LigneCategorie> LignesCategories() {
-    std::vector<LigneCategorie> lignes;
+std::vector<LigneCategorieActualites> LignesCategories() {
+    std::vector<LigneCategorieActualites> lignes;
     if (!Unite_Categories || !Unite_Categories->Table()) return lignes;
     TPositionSauvee position(Unite_Categories->Table());
     ParcourirNumeros(Unite_Categories->Table(), [&] {
-        const Categorie& c = CategorieCourante();
+        const Categorie& c = CategorieActualitesCourante();
         lignes.push_back({StockageNumeroRecordCourant(Unite_Categories->Table()), c.Ident, c.Nom.Texte(), c.Publiee != 0});
         return false;
     });
@@ -299,12 +299,12 @@ RenommageCategorie RenommerCategorieDe(uint32_t numero, const std::string& nom) 
     bool prise = false;
     ParcourirNumeros(Unite_Categories->Table(), [&] {
         prise = StockageNumeroRecordCourant(Unite_Categories->Table()) != numero &&
-                win::CompareIgnoreCase1252(CategorieCourante().Nom.Texte(), v.Texte()) == 0;
+                win::CompareIgnoreCase1252(CategorieActualitesCourante().Nom.Texte(), v.Texte()) == 0;
         return prise;
     });
     if (prise) return RenommageCategorie::NomPris;
     if (!StockageAllerAuRecord(Unite_Categories->Table(), numero)) return RenommageCategorie::Impossible;
-    if (CategorieCourante().Nom.Texte() == v.Texte()) return RenommageCategorie::Fait;
+    if (CategorieActualitesCourante().Nom.Texte() == v.Texte()) return RenommageCategorie::Fait;
     // the unique name index still refuses a name that another station gave meanwhile
     return ModifierNomCategorie(v.Texte()) ? RenommageCategorie::Fait : RenommageCategorie::NomPris;
 }
@@ -344,7 +344,7 @@ void CheminImageCategorie(uint32_t numero, std::string& chemin) {
     TPositionSauvee position(Unite_Categories->Table());
     if (numero == 0 || !StockageAllerAuRecord(Unite_Categories->Table(), numero)) return;
     DossierImagesCategoriesBase(chemin);
-    if (!chemin.empty()) chemin += std::to_string(CategorieCourante().Ident);
+    if (!chemin.empty()) chemin += std::to_string(CategorieActualitesCourante().Ident);
 }
 
 // Image operations touch no record: their command is named, no bracket is opened.
@@ -353,7 +353,7 @@ bool LireToutesImagesCategories(FluxBase& flux) {
     TPositionSauvee position(Unite_Categories->Table());
     for (bool ok = StockageAllerAuPremier(Unite_Categories->Table(), kIndexNomCategories); ok;
          ok = StockageAllerAuSuivant(Unite_Categories->Table(), kIndexNomCategories))
-        EcrireRecordImage(flux, CategorieCourante().Ident);
+        EcrireRecordImage(flux, CategorieActualitesCourante().Ident);
     return true;
 }
 

@@ -40,7 +40,7 @@ constexpr uint32_t CM_SUPPRIMER_INTERNETCATEGORIE = 0x80730300;
 // default categories, found in the base by its name (record number, 0 none). Cursor kept.
 uint32_t CategorieParDefaut();
 
-TVL_DECLARER_UNITE(Categorie, Categories, CategorieCourante)
+TVL_DECLARER_UNITE(Categorie, Categories, CategorieActualitesCourante)
 
 void CreerCategoriesParDefaut();
 void CategoriesMettreAJourApresChargement();
@@ -53,14 +53,14 @@ bool CategorieAvecReponse(uint32_t numero);
 using RappelCategorie = bool (*)(void* donnees);
 bool CategoriesParcourir(RappelCategorie rappel, void* donnees);
 // A category as a list shows it, read once: its record, its ident, its name and its flag.
-struct LigneCategorie {
+struct LigneCategorieActualites {
     uint32_t Numero = 0;
     uint32_t Ident = 0;
     std::string Nom;
     bool Publiee = false;
 };
 // Every category in record order; the cursor is kept.
-std::vector<LigneCategorie> LignesCategories();
+std::vector<LigneCategorieActualites> LignesCategories();
 
 enum class RenommageCategorie : uint8_t { Fait, NomPris, Impossible };
 // The category of that record takes the name (cut to 50 characters); refused with NomPris when

@@ -64,22 +64,22 @@ TEST_F(Categories, DefautsEtCodes) {
     ASSERT_EQ(CategoriesCompter(), 4u);
     ASSERT_NE(CategorieParDefaut(), 0u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteCategories().Table(), CategorieParDefaut()));
-    EXPECT_EQ(CategorieCourante().Nom.Texte(), "Divers");
+    EXPECT_EQ(CategorieActualitesCourante().Nom.Texte(), "Divers");
     ASSERT_TRUE(CategoriesTrouverParIdent(2));
-    EXPECT_EQ(CategorieCourante().Nom.Texte(), "\xC9v\xE9nements sportifs");
-    EXPECT_EQ(CategorieCourante().Code.Texte(), CategorieCourante().Nom.Texte());
+    EXPECT_EQ(CategorieActualitesCourante().Nom.Texte(), "\xC9v\xE9nements sportifs");
+    EXPECT_EQ(CategorieActualitesCourante().Code.Texte(), CategorieActualitesCourante().Nom.Texte());
     EXPECT_TRUE(CategorieAvecReponse(Numero()));
 
     // A school's category coded by its ident.
     UniteCategories().Compteur() = 11;
     ASSERT_TRUE(CreerCategorie("Voyages", false, false, false));
-    EXPECT_EQ(CategorieCourante().Code.Texte(), "12");
+    EXPECT_EQ(CategorieActualitesCourante().Code.Texte(), "12");
     EXPECT_FALSE(CategorieAvecReponse(Numero()));
     EXPECT_FALSE(CreerCategorie("12", true, true, true)) << "the code 12 is taken";
     EXPECT_TRUE(ModifierPublieeCategorieDe(Numero(), true));
     EXPECT_FALSE(ModifierPublieeCategorieDe(999, true));
     EXPECT_TRUE(ModifierNomCategorie("Voyages scolaires"));
-    EXPECT_EQ(CategorieCourante().Code.Texte(), "12") << "the code never changes";
+    EXPECT_EQ(CategorieActualitesCourante().Code.Texte(), "12") << "the code never changes";
 }
 
 // The default category is read in the base: categories made one by one, as a loaded base has them,
@@ -146,7 +146,7 @@ TEST_F(Categories, Images) {
 // in other letters is taken.
 TEST_F(Categories, RenommageRefuseLeNomDUneAutre) {
     CreerCategoriesParDefaut();
-    const std::vector<LigneCategorie> lignes = LignesCategories();
+    const std::vector<LigneCategorieActualites> lignes = LignesCategories();
     ASSERT_EQ(lignes.size(), 4u);
     EXPECT_EQ(lignes[0].Nom, "Sorties");
     const uint32_t divers = lignes[3].Numero;
