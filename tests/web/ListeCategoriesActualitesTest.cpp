@@ -383,5 +383,27 @@ TEST_F(ListeCategoriesActualites, SelectionGardeeEntreDeuxAffichages) {
     EXPECT_EQ(CategorieSelectionneeListeCategories(), LignesCategories()[2].Numero);
 }
 
+// ---- Following the table ---------------------------------------------------------------------------
+
+// A change of the categories made elsewhere (another screen, an import, another station) shows once
+// the event that made it has returned; the pointer over a name hints it, elsewhere nothing.
+TEST_F(ListeCategoriesActualites, SuitLaTableEtBulleDuNom) {
+    Montrer();
+    const std::vector<LigneCategorieActualites> lignes = LignesCategories();
+    ASSERT_TRUE(ModifierPublieeCategorieDe(lignes[2].Numero, false));
+    ASSERT_EQ(RenommerCategorieDe(lignes[1].Numero, "Rencontres sportives"), RenommageCategorie::Fait);
+    EXPECT_EQ(FicheAffInternetListeCategories->Lignes[1].Nom, lignes[1].Nom) << "not while the change runs";
+    QApplication::processEvents();
+    EXPECT_EQ(FicheAffInternetListeCategories->Lignes[1].Nom, "Rencontres sportives");
+    EXPECT_FALSE(FicheAffInternetListeCategories->Lignes[2].Publiee);
+
+    QTest::mouseMove(Liste()->Client(), CentreCellule(kColNom, 2));
+    EXPECT_EQ(Liste()->Hint(), "Rencontres sportives");
+    QTest::mouseMove(Liste()->Client(), CentreCellule(kColImage, 2));
+    EXPECT_EQ(Liste()->Hint(), "");
+    QTest::mouseMove(Liste()->Client(), CentreCellule(kColNom, 4));
+    EXPECT_EQ(Liste()->Hint(), "Divers");
+}
+
 } // namespace listecategoriesactualites
 } // namespace
