@@ -459,6 +459,37 @@ TEST_F(BulletinsOrientationInternet, OrientationBoutonsDeCoches) {
     EXPECT_EQ(ClasseNommeeInternetBulletins("3C").PublierOrientations[0], 1);
 }
 
+// ---- Docking --------------------------------------------------------------------------------------
+
+TEST_F(BulletinsOrientationInternet, PagesAncreesEtRendues) {
+    // shown twice without a release: one page docked, the same form
+    QPointer<TFicheInternetBulletins> f = Bulletins();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Bulletins(), f.data());
+    EXPECT_EQ(hote.findChildren<TVyxSortedStringList*>("ListeDatesInternetBulletins").size(), 1u);
+    // released: the panel goes back to its form, freed at the next idle
+    LibererInternetBulletins();
+    EXPECT_EQ(f->PanelPrincipal->parentWidget(), f.data());
+    LibererFichesOuvertes();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(FicheInternetBulletins, nullptr);
+    // a host destroyed under the docked page takes its panel; the page can be released and shown again
+    {
+        auto* autreHote = new QWidget;
+        autreHote->resize(700, 400);
+        AfficherInternetSaisieOrientations(autreHote);
+        QPointer<TFicheInternetSaisieOrientations> o = FicheInternetSaisieOrientations;
+        ASSERT_TRUE(o);
+        delete autreHote;
+        LibererInternetSaisieOrientations();
+        LibererFichesOuvertes();
+    }
+    QPointer<TFicheInternetSaisieOrientations> o = Orientations();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->PanelPrincipal->parentWidget(), &hote);
+    EXPECT_EQ(o->Lignes.size(), 3u);
+}
+
 // ---- Consultation --------------------------------------------------------------------------------
 
 TEST_F(BulletinsOrientationInternet, ConsultationRienNeChange) {
