@@ -189,7 +189,9 @@ TEST(ReglesBulletinsOrientationInternet, OrdreDesDatesDesDemandes) {
         {"last before all others", {10, 20, 30, 8}, 3, {5, 6, 7, 8}, {2, 1, 0}},
         {"second after all others", {10, 50, 30, 40}, 1, {10, 50, 51, 52}, {2, 3}},
         {"equal dates stay", {10, 10, 30, 40}, 1, {10, 10, 30, 40}, {}},
-        {"an empty date stops the walk", {0, 0, 30, 20}, 2, {0, 0, 30, 31}, {3}},
+        {"a single period's empty first pair", {0, 0, 30, 20}, 2, {0, 0, 30, 31}, {3}},
+        {"an empty later date is not made up", {30, 0, 0, 0}, 0, {30, 0, 0, 0}, {}},
+        {"an empty earlier date stops the walk down", {0, 50, 40, 60}, 2, {0, 39, 40, 60}, {1}},
     };
     for (const Cas& c : cas) {
         std::vector<double> d = c.avant;
@@ -249,6 +251,21 @@ TEST_F(BulletinsOrientationInternet, BulletinsCocherDecocherEtDates) {
         CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 4);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[1], choisie);
+    // the calendar's days up to 1 January 1900 are the classes table's "no date", "default" and
+    // "keep": chosen in a cell or by the column's button, they change nothing
+    for (const double jour : {EncoderDate(1899, 12, 30), EncoderDate(1899, 12, 31), EncoderDate(1900, 1, 1)}) {
+        ASSERT_LE(jour, 2);
+        {
+            test::Repondeur<TFicheChoixDate> r(Date(jour));
+            CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 4);
+        }
+        {
+            test::Repondeur<TFicheChoixDate> r(Date(jour, 1));
+            CliquerBoutonInternetBulletins(f->BoutonColonne[3]);
+        }
+        EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[1], choisie) << jour;
+        EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1) << jour;
+    }
     // an unpublished period's date cell opens nothing
     CliquerCelluleInternetBulletins(l, f->Lignes, "3B", 2);
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
