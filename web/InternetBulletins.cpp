@@ -301,10 +301,10 @@ TFicheChoixAction::TFicheChoixAction() {
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(vcl::mrCancel); });
-    // Valider is the default button
+    // Valider is the default button; Enter on Annuler, reached with the keyboard, still cancels
     for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* entree = new QShortcut(QKeySequence(touche), this);
-        QObject::connect(entree, &QShortcut::activated, [this] { SetModalResult(vcl::mrOk); });
+        QObject::connect(entree, &QShortcut::activated, [this] { SetModalResult(BoutonAnnuler->hasFocus() ? vcl::mrCancel : vcl::mrOk); });
     }
 }
 

@@ -320,6 +320,16 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
         CliquerBoutonInternetBulletins(f->BoutonColonne[2]);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1);
+    // "untick all" chosen, then Annuler reached with the keyboard and Enter pressed on it: cancelled
+    {
+        test::Repondeur<TFicheChoixAction> r([](TFicheChoixAction* a) {
+            QTest::mouseClick(a->RBDeselectionnerCoche, Qt::LeftButton);
+            a->BoutonAnnuler->setFocus();
+            QTest::keyClick(a->BoutonAnnuler, Qt::Key_Return);
+        });
+        CliquerBoutonInternetBulletins(f->BoutonColonne[2]);
+    }
+    EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1) << "Enter on Annuler cancels";
     // the third period's date for the selected 3A only, then for every ticked class
     const double d1 = EncoderDate(2027, 6, 1), d2 = EncoderDate(2027, 6, 20);
     f->ListeDatesInternetBulletins->ViderSelection();
