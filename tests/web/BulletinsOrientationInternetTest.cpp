@@ -345,6 +345,16 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[2], d1);
     EXPECT_NE(ClasseNommeeInternetBulletins("3B").DatesBulletins[2], d1) << "not selected";
+    // a date chosen, then Enter pressed on Annuler reached with the keyboard: nothing dated
+    {
+        test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* d) {
+            EXPECT_TRUE(d->DefinirDateCalendrier(d2));
+            d->BtnCancel->setFocus();
+            QTest::keyClick(d->BtnCancel, Qt::Key_Return);
+        });
+        CliquerBoutonInternetBulletins(f->BoutonColonne[5]);
+    }
+    EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[2], d1) << "Enter on Annuler cancels";
     {
         test::Repondeur<TFicheChoixDate> r(Date(d2, 1));
         CliquerBoutonInternetBulletins(f->BoutonColonne[3]);
