@@ -88,7 +88,7 @@ TFicheChoixDate::TFicheChoixDate() {
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
     for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* entree = new QShortcut(QKeySequence(touche), this);
-        // Enter on Annuler, reached with the keyboard, still cancels
+        // Entrée sur Annuler, atteint au clavier, annule quand même
         QObject::connect(entree, &QShortcut::activated, [this] {
             if (BtnCancel->hasFocus())
                 SetModalResult(mrCancel);
