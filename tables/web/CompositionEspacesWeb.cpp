@@ -69,6 +69,20 @@ std::string CouleurCompoWeb(uint32_t noeud, const char* nom) {
     return OptionsPublicationLireTexte(web::kGenreCouleur, noeud, nom, 0);
 }
 
+// The menu bar's colour: the tab bar's own "CouleurFond" where the tree holds one, else the space's
+// background colour (the default options declare only the latter).
+std::string CouleurBarreCompoWeb(uint32_t espace) {
+    const uint32_t barre = OngletEspace(espace, 0);
+    bool propre = false;
+    if (TTableStockage* t = UniteOptionsPublication().Table(); t && barre) {
+        TPositionSauvee position(t);
+        propre = OptionsPublicationExiste(barre, "CouleurFond", 0);
+    }
+    if (propre) return CouleurCompoWeb(barre, "CouleurFond");
+    const uint32_t noeud = OptionsPublicationNoeud(0, "Espace", espace);
+    return noeud ? CouleurCompoWeb(noeud, "Couleur_Fond") : std::string();
+}
+
 LigneCompositionWeb LigneCompoWeb(const NoeudCompoWeb& n) {
     LigneCompositionWeb l;
     l.Premier = n.Profondeur == 0;
@@ -181,7 +195,7 @@ CompositionWeb DonnerCompositionEtablissement() {
     }
     for (size_t i = 0; i < espaces.size(); ++i) {
         c.Colonnes.push_back({espaces[i], {}});
-        c.CouleurBarre = CouleurCompoWeb(OngletEspace(espaces[i], 0), "CouleurFond");
+        c.CouleurBarre = CouleurBarreCompoWeb(espaces[i]);
         const std::vector<NoeudCompoWeb> ceux = i == 0 ? noeuds : NoeudsEspaceCompoWeb(espaces[i]);
         for (const NoeudCompoWeb& n : ceux) {
             auto l = std::find_if(c.Lignes.begin(), c.Lignes.end(), [&](const LigneCompositionWeb& x) { return x.Onglet == n.Onglet; });
@@ -199,7 +213,7 @@ CompositionWeb DonnerCompositionProfesseurs() {
     const std::vector<ProfilCompoWeb> profils = ProfilsCompoWeb();
     if (profils.empty()) return c;
     const std::vector<NoeudCompoWeb> noeuds = NoeudsEspaceCompoWeb(kEspaceProfesseurs);
-    c.CouleurBarre = CouleurCompoWeb(OngletEspace(kEspaceProfesseurs, 0), "CouleurFond");
+    c.CouleurBarre = CouleurBarreCompoWeb(kEspaceProfesseurs);
     for (const NoeudCompoWeb& n : noeuds) {
         LigneCompositionWeb l = LigneCompoWeb(n);
         l.Modifiable.assign(profils.size(), 0);

@@ -105,6 +105,28 @@ TEST_F(CompositionEspacesWeb, OngletNonConfigurable) {
     EXPECT_NE(Ligne(c, Onglet_Bulletin), nullptr);
 }
 
+// The menu bar's colour: the space's background where its tab bar declares none (the default
+// options), the bar's own colour once it holds one. The establishment takes its last column's space.
+TEST_F(CompositionEspacesWeb, CouleurDeLaBarreDeMenu) {
+    CreerProfil("Profil", {});
+    OptionsPublicationDeclarerDefauts();
+    struct Cas {
+        uint32_t Espace;
+        const char* Fond;
+    };
+    const Cas cas[] = {{kEspaceProfesseurs, "#FDDBBA"}, {kEspaceAcademies, "#FBE1AD"}};
+    for (const Cas& k : cas) {
+        ASSERT_FALSE(OptionsPublicationExiste(OngletEspace(k.Espace, 0), "CouleurFond", 0)) << k.Espace;
+        const CompositionWeb c = k.Espace == kEspaceProfesseurs ? DonnerCompositionProfesseurs() : DonnerCompositionEtablissement();
+        EXPECT_EQ(c.CouleurBarre, k.Fond) << k.Espace;
+    }
+    for (const Cas& k : cas) {
+        ASSERT_TRUE(OptionsPublicationCreer(OngletEspace(k.Espace, 0), "CouleurFond", 0, true, 0, "#123456", web::kGenreCouleur)) << k.Espace;
+        const CompositionWeb c = k.Espace == kEspaceProfesseurs ? DonnerCompositionProfesseurs() : DonnerCompositionEtablissement();
+        EXPECT_EQ(c.CouleurBarre, "#123456") << k.Espace;
+    }
+}
+
 // Without teachers' profiles the teachers' composition has no column and no row.
 TEST_F(CompositionEspacesWeb, ProfesseursSansProfil) {
     OptionsPublicationDeclarerDefauts();
