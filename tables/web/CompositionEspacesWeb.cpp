@@ -140,20 +140,26 @@ std::map<uint32_t, ComptesCompoWeb> ComptesColonnesCompoWeb(const CompositionWeb
 }
 
 // The changes applied to a copy of the composition read now; false when a column would lose its
-// last published top-level tab or sub-tab.
+// last published top-level tab, or its last published sub-tab by a sub-tab's own click (a top-level
+// tab unpublished takes its sub-tabs with it, whichever they are).
 bool ChangementsAdmisCompoWeb(CompositionWeb c, const std::vector<ChangementCompositionWeb>& changements) {
     const auto avant = ComptesColonnesCompoWeb(c);
+    std::set<uint32_t> premierRetire;
     for (const ChangementCompositionWeb& ch : changements) {
         for (size_t i = 0; i < c.Colonnes.size(); ++i) {
             if (c.Colonnes[i].Cle != ch.Cle) continue;
-            for (LigneCompositionWeb& l : c.Lignes)
-                if (l.Onglet == ch.Onglet && i < l.Publie.size() && l.Modifiable[i]) l.Publie[i] = ch.Publie;
+            for (LigneCompositionWeb& l : c.Lignes) {
+                if (l.Onglet != ch.Onglet || i >= l.Publie.size() || !l.Modifiable[i]) continue;
+                if (l.Premier && l.Publie[i] && !ch.Publie) premierRetire.insert(ch.Cle);
+                l.Publie[i] = ch.Publie;
+            }
         }
     }
     const auto apres = ComptesColonnesCompoWeb(c);
     for (const auto& [cle, k] : avant) {
         const ComptesCompoWeb& a = apres.at(cle);
-        if ((k.Premiers > 0 && a.Premiers == 0) || (k.Sous > 0 && a.Sous == 0)) return false;
+        if (k.Premiers > 0 && a.Premiers == 0) return false;
+        if (k.Sous > 0 && a.Sous == 0 && !premierRetire.count(cle)) return false;
     }
     return true;
 }
