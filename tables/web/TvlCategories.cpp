@@ -169,13 +169,20 @@ QString TrouverCategories(const std::string& dossier, const QString& nom) {
     return {};
 }
 
+// The base's own folder first; then, for a base whose images were kept before they lay beside it,
+// the folder of its number, only read; then the program's.
 QString FichierImage(uint32_t ident) {
     const QString nom = QString::number(ident) + QStringLiteral(".jpg");
-    std::string base, defaut;
+    std::string base, ancien, defaut;
     DossierImagesCategoriesBase(base);
+    if (!base.empty()) DossierImagesCategoriesAncien(ancien);
     DossierImagesCategoriesDefaut(defaut);
-    QString chemin = base.empty() ? QString() : TrouverCategories(base, nom);
-    return chemin.isEmpty() ? TrouverCategories(defaut, nom) : chemin;
+    for (const std::string* dossier : {&base, &ancien, &defaut}) {
+        if (dossier->empty()) continue;
+        const QString chemin = TrouverCategories(*dossier, nom);
+        if (!chemin.isEmpty()) return chemin;
+    }
+    return {};
 }
 
 void EcrireRecordImage(FluxBase& flux, uint32_t ident) {
@@ -311,6 +318,10 @@ RenommageCategorie RenommerCategorieDe(uint32_t numero, const std::string& nom) 
 
 void DossierImagesCategoriesDefaut(std::string& chemin) {
     chemin = win::DataFolder() + "/Image/CategorieDesActualites/Defaut/";
+}
+
+void DossierImagesCategoriesAncien(std::string& chemin) {
+    chemin = win::DataFolder() + "/Image/CategorieDesActualites/" + std::to_string(FichierBaseDonnees.NumeroIdentificationBaseCourante()) + "/";
 }
 
 std::string DossierImagesCategoriesDeBase(const std::string& cheminBase) {

@@ -70,6 +70,10 @@ RenommageCategorie RenommerCategorieDe(uint32_t numero, const std::string& nom);
 
 // The images shipped with the program, read when a base has none of its own.
 void DossierImagesCategoriesDefaut(std::string& chemin);
+// Where the images of the open base lay before they lay beside it: a folder named by its number in
+// the program's data folder, which the copies of a base share. Only read, when the base's own
+// folder lacks an image; never written.
+void DossierImagesCategoriesAncien(std::string& chemin);
 // "<folder of the base>/<base name without extension>.CategoriesActualites/"; empty without a base.
 std::string DossierImagesCategoriesDeBase(const std::string& cheminBase);
 // The same for the open base (CheminBase).
