@@ -99,7 +99,7 @@ enum class EtatImageCategorie : uint8_t {
     Gardee,
     Illisible,      // no image whose content the program decodes, or a file that cannot be read
     FormatRefuse,   // a ".png" file, or an image of another kind than JPEG, GIF and bitmap
-    TropGrande,     // over 16 Mo, or a side over 8000 pixels
+    TropGrande,     // over 16 Mo, a side over 8000 pixels, or over 32 million pixels
     Tronquee,       // a JPEG whose data stop before their end
     NonEnregistree  // no base, no such category, or the file could not be written
 };

@@ -254,6 +254,8 @@ TEST_F(Categories, FichiersImageChoisis) {
         {"coupe.jpg", JpegCoupe(), EtatImageCategorie::Tronquee, {}},
         {"geante.jpg", JpegAnnoncant(20000, 20000), EtatImageCategorie::TropGrande, {}},
         {"large.jpg", JpegAnnoncant(8001, 10), EtatImageCategorie::TropGrande, {}},
+        {"7000x6000.jpg", JpegAnnoncant(7000, 6000), EtatImageCategorie::TropGrande, {}},
+        {"8000x4000.jpg", OctetsImage(Uni(8000, 4000, Qt::darkCyan), "JPEG"), EtatImageCategorie::Gardee, Qt::darkCyan},
         {"lourde.bmp", QByteArray(17 * 1024 * 1024, 'B'), EtatImageCategorie::TropGrande, {}},
         {"texte.jpg", QByteArray("Bonjour, ceci n'est pas une image."), EtatImageCategorie::Illisible, {}},
         {"vide.jpg", QByteArray(), EtatImageCategorie::Illisible, {}},
