@@ -3,6 +3,7 @@
 // whether items take answers, whether the category is published, and a JPEG image kept in a folder
 // of its own, handed to the web publication as a stream. The images lie beside the base file, in a
 // folder named after it: two copies of a base never share them, whatever number their header holds.
+// Those kept before, in the folder of the base's number, are still read there, never written.
 #include <QImage>
 #include <cstdint>
 #include <string>
