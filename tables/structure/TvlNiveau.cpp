@@ -6,6 +6,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/DeclarationsImport.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
 
@@ -88,6 +89,10 @@ bool SupprimerCourantNiveau() {
 DescriptionTable DescriptionNiveaux() {
     DescriptionTable d;
     DecrireEnregistrement<Niveau>(d);
+    // a change refused because another station got there first names the level
+    DeclarerDesignationTable(".NIV", [](const void* m) {
+        return Designation("TvlDesignationNiveau", static_cast<const Niveau*>(m)->Nom.Texte());
+    }, {});
     d.Tag = ".NIV";
     d.NumeroTable = 3;
     d.EmplacementCompteur = 1;

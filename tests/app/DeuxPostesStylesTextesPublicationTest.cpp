@@ -120,7 +120,9 @@ TEST_F(DeuxPostesStylesTextesPublication, TexteDUnNiveauEcritSurDeuxPostesSansPe
     EXPECT_EQ(b.Demander("affiche"), avant) << "not yet taken in";
     ASSERT_EQ(b.Demander("texte Sortie au musee"), "ok");
     EXPECT_EQ(b.Demander("lu"), "Reunion des parents le 12") << "A's text not lost";
-    EXPECT_GE(std::stoi(b.Demander("messages")), 1) << "B is told";
+    const std::string dit = b.Demander("messages");
+    EXPECT_GE(std::stoi(dit), 1) << "B is told";
+    EXPECT_NE(dit.find("Niveau "), std::string::npos) << "naming the level: " << dit;
     EXPECT_EQ(b.Demander("affiche"), "Reunion des parents le 12");
     b.Image("b-SB-secretaire-texte-refuse");
     EXPECT_EQ(a.Demander("messages"), "0");
