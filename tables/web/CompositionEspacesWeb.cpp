@@ -69,6 +69,20 @@ std::string CouleurCompoWeb(uint32_t noeud, const char* nom) {
     return OptionsPublicationLireTexte(web::kGenreCouleur, noeud, nom, 0);
 }
 
+// The menu bar's colour: the tab bar's own "CouleurFond" where the tree holds one, else the space's
+// background colour (the default options declare only the latter).
+std::string CouleurBarreCompoWeb(uint32_t espace) {
+    const uint32_t barre = OngletEspace(espace, 0);
+    bool propre = false;
+    if (TTableStockage* t = UniteOptionsPublication().Table(); t && barre) {
+        TPositionSauvee position(t);
+        propre = OptionsPublicationExiste(barre, "CouleurFond", 0);
+    }
+    if (propre) return CouleurCompoWeb(barre, "CouleurFond");
+    const uint32_t noeud = OptionsPublicationNoeud(0, "Espace", espace);
+    return noeud ? CouleurCompoWeb(noeud, "Couleur_Fond") : std::string();
+}
+
 LigneCompositionWeb LigneCompoWeb(const NoeudCompoWeb& n) {
     LigneCompositionWeb l;
     l.Premier = n.Profondeur == 0;
@@ -126,20 +140,26 @@ std::map<uint32_t, ComptesCompoWeb> ComptesColonnesCompoWeb(const CompositionWeb
 }
 
 // The changes applied to a copy of the composition read now; false when a column would lose its
-// last published top-level tab or sub-tab.
+// last published top-level tab, or its last published sub-tab by a sub-tab's own click (a top-level
+// tab unpublished takes its sub-tabs with it, whichever they are).
 bool ChangementsAdmisCompoWeb(CompositionWeb c, const std::vector<ChangementCompositionWeb>& changements) {
     const auto avant = ComptesColonnesCompoWeb(c);
+    std::set<uint32_t> premierRetire;
     for (const ChangementCompositionWeb& ch : changements) {
         for (size_t i = 0; i < c.Colonnes.size(); ++i) {
             if (c.Colonnes[i].Cle != ch.Cle) continue;
-            for (LigneCompositionWeb& l : c.Lignes)
-                if (l.Onglet == ch.Onglet && i < l.Publie.size() && l.Modifiable[i]) l.Publie[i] = ch.Publie;
+            for (LigneCompositionWeb& l : c.Lignes) {
+                if (l.Onglet != ch.Onglet || i >= l.Publie.size() || !l.Modifiable[i]) continue;
+                if (l.Premier && l.Publie[i] && !ch.Publie) premierRetire.insert(ch.Cle);
+                l.Publie[i] = ch.Publie;
+            }
         }
     }
     const auto apres = ComptesColonnesCompoWeb(c);
     for (const auto& [cle, k] : avant) {
         const ComptesCompoWeb& a = apres.at(cle);
-        if ((k.Premiers > 0 && a.Premiers == 0) || (k.Sous > 0 && a.Sous == 0)) return false;
+        if (k.Premiers > 0 && a.Premiers == 0) return false;
+        if (k.Sous > 0 && a.Sous == 0 && !premierRetire.count(cle)) return false;
     }
     return true;
 }
@@ -181,7 +201,7 @@ CompositionWeb DonnerCompositionEtablissement() {
     }
     for (size_t i = 0; i < espaces.size(); ++i) {
         c.Colonnes.push_back({espaces[i], {}});
-        c.CouleurBarre = CouleurCompoWeb(OngletEspace(espaces[i], 0), "CouleurFond");
+        c.CouleurBarre = CouleurBarreCompoWeb(espaces[i]);
         const std::vector<NoeudCompoWeb> ceux = i == 0 ? noeuds : NoeudsEspaceCompoWeb(espaces[i]);
         for (const NoeudCompoWeb& n : ceux) {
             auto l = std::find_if(c.Lignes.begin(), c.Lignes.end(), [&](const LigneCompositionWeb& x) { return x.Onglet == n.Onglet; });
@@ -199,7 +219,7 @@ CompositionWeb DonnerCompositionProfesseurs() {
     const std::vector<ProfilCompoWeb> profils = ProfilsCompoWeb();
     if (profils.empty()) return c;
     const std::vector<NoeudCompoWeb> noeuds = NoeudsEspaceCompoWeb(kEspaceProfesseurs);
-    c.CouleurBarre = CouleurCompoWeb(OngletEspace(kEspaceProfesseurs, 0), "CouleurFond");
+    c.CouleurBarre = CouleurBarreCompoWeb(kEspaceProfesseurs);
     for (const NoeudCompoWeb& n : noeuds) {
         LigneCompositionWeb l = LigneCompoWeb(n);
         l.Modifiable.assign(profils.size(), 0);

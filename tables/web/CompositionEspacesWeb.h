@@ -32,7 +32,9 @@ struct LigneCompositionWeb {
 struct CompositionWeb {
     bool Modification = false;  // the access mode allows changes
     std::vector<ColonneCompositionWeb> Colonnes;
-    std::string CouleurBarre;   // the menu bar colour, as the tree holds it
+    // The menu bar colour as the tree holds it: the tab bar's "CouleurFond", else the space's
+    // background; the establishment's is the last column's space.
+    std::string CouleurBarre;
     std::vector<LigneCompositionWeb> Lignes;
 };
 

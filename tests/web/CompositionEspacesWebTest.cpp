@@ -105,6 +105,28 @@ TEST_F(CompositionEspacesWeb, OngletNonConfigurable) {
     EXPECT_NE(Ligne(c, Onglet_Bulletin), nullptr);
 }
 
+// The menu bar's colour: the space's background where its tab bar declares none (the default
+// options), the bar's own colour once it holds one. The establishment takes its last column's space.
+TEST_F(CompositionEspacesWeb, CouleurDeLaBarreDeMenu) {
+    CreerProfil("Profil", {});
+    OptionsPublicationDeclarerDefauts();
+    struct Cas {
+        uint32_t Espace;
+        const char* Fond;
+    };
+    const Cas cas[] = {{kEspaceProfesseurs, "#FDDBBA"}, {kEspaceAcademies, "#FBE1AD"}};
+    for (const Cas& k : cas) {
+        ASSERT_FALSE(OptionsPublicationExiste(OngletEspace(k.Espace, 0), "CouleurFond", 0)) << k.Espace;
+        const CompositionWeb c = k.Espace == kEspaceProfesseurs ? DonnerCompositionProfesseurs() : DonnerCompositionEtablissement();
+        EXPECT_EQ(c.CouleurBarre, k.Fond) << k.Espace;
+    }
+    for (const Cas& k : cas) {
+        ASSERT_TRUE(OptionsPublicationCreer(OngletEspace(k.Espace, 0), "CouleurFond", 0, true, 0, "#123456", web::kGenreCouleur)) << k.Espace;
+        const CompositionWeb c = k.Espace == kEspaceProfesseurs ? DonnerCompositionProfesseurs() : DonnerCompositionEtablissement();
+        EXPECT_EQ(c.CouleurBarre, "#123456") << k.Espace;
+    }
+}
+
 // Without teachers' profiles the teachers' composition has no column and no row.
 TEST_F(CompositionEspacesWeb, ProfesseursSansProfil) {
     OptionsPublicationDeclarerDefauts();
@@ -216,6 +238,31 @@ TEST_F(CompositionEspacesWeb, DernierOngletPublieRefuse) {
     EXPECT_TRUE(OptionsPublicationLirePublie(compte, {}, 0));
     EXPECT_TRUE(OptionsPublicationLirePublie(votreCompte, {}, 0));
     EXPECT_TRUE(OptionsPublicationLirePublie(vieScolaire, {}, 0));
+}
+
+// The sub-tabs' side of the check: a stale station's click on a column's last published sub-tab
+// writes nothing; a top-level tab unpublished with its sub-tabs, where another published top-level
+// tab holds none, is written, as the screen allows it.
+TEST_F(CompositionEspacesWeb, DernierSousOngletPublie) {
+    OptionsPublicationDeclarerDefauts();
+    // the parents: top-level 2 and its published sub-tabs 8 to 11, the other groups unpublished
+    const uint32_t actualites = OngletDansEspace(kEspaceParents, Onglet_Actualites);
+    ASSERT_TRUE(OptionsPublicationLirePublie(actualites, {}, 0));
+    // another station left the news alone among the sub-tabs
+    EXPECT_TRUE(AppliquerModificationsEtablissement({{kEspaceParents, 9, false}, {kEspaceParents, 10, false}, {kEspaceParents, 11, false}}));
+    // this one, not refreshed, unticks the news as one sub-tab among others: refused
+    EXPECT_FALSE(AppliquerModificationsEtablissement({{kEspaceParents, Onglet_Actualites, false}}));
+    EXPECT_TRUE(OptionsPublicationLirePublie(actualites, {}, 0));
+
+    // top-level 6 published with none of its sub-tabs (as two stations may leave it)
+    const uint32_t compte = OngletDansEspace(kEspaceParents, Onglet_General_Compte);
+    ASSERT_TRUE(OptionsPublicationEcrirePublie(true, compte, {}, 0, true));
+    const uint32_t vie = OngletDansEspace(kEspaceParents, Onglet_General_VieEtablissement);
+    EXPECT_TRUE(AppliquerModificationsEtablissement({{kEspaceParents, Onglet_General_VieEtablissement, false},
+                                                     {kEspaceParents, Onglet_Actualites, false}}));
+    EXPECT_FALSE(OptionsPublicationLirePublie(vie, {}, 0));
+    EXPECT_FALSE(OptionsPublicationLirePublie(actualites, {}, 0));
+    EXPECT_TRUE(OptionsPublicationLirePublie(compte, {}, 0));
 }
 
 TEST_F(CompositionEspacesWeb, NomsCourtsDesProfils) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "GardeCrochet.h"
 #include "controls/Ecran.h"
 #include "controls/QzHtmlLite.h"
 #include "controls/VclDialogue.h"
@@ -34,11 +35,11 @@ namespace {
 
 class CompositionSiteEcran : public ::testing::Test {
 protected:
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages_{ProcAfficherMessage};
     void SetUp() override {
         essai::PreparerBase();
         OptionsPublicationDefinirTable();
         AutorisationsProfDefinirTable();
-        ancienMessage_ = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string& titre, uint8_t, uint8_t, QWidget*, bool) {
             messages_.push_back(titre + ": " + t);
             return int(vcl::mrOk);
@@ -52,7 +53,6 @@ protected:
         MasquerCompositionSiteProfesseurPublication();
         delete hote_;
         QApplication::processEvents();
-        ProcAfficherMessage = ancienMessage_;
         essai::RendreBase();
     }
     static uint32_t CreerProfil(const std::string& nom, bool espace, bool notes) {
@@ -100,7 +100,6 @@ protected:
     }
     TVyxPanel* hote_ = nullptr;
     std::vector<std::string> messages_;
-    TProcAfficherMessage ancienMessage_;
 };
 
 // The establishment's grid clicked cell by cell; each step says what the tree holds after it. The
