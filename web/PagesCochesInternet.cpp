@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string>
 
@@ -62,8 +61,9 @@ bool NomHoteCochesInternet(std::string_view s) {
         const size_t fin = std::min(s.find('.', debut), s.size());
         const std::string_view etiquette = s.substr(debut, fin - debut);
         if (etiquette.empty() || etiquette.front() == '-' || etiquette.back() == '-') return false;
+        // ASCII only, whatever the locale: a byte of an accented letter is no letter here
         for (char c : etiquette)
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
         dernier = etiquette;
         if (fin == s.size()) break;
         debut = fin + 1;
@@ -105,6 +105,9 @@ TEcranAncre<TFicheInternetGadgets> ecranGadgetsCochesInternet = [] {
 TEcranAncre<TFicheInternetTelechargerTavelinClient> ecranTelechargerCochesInternet = [] {
     auto e = EcranPageCochesInternet(&FicheInternetTelechargerTavelinClient);
     e.SurPoser = [](TFicheInternetTelechargerTavelinClient& f, QWidget*, int32_t) { f.Remplir(); };
+    // another station's values show in the fields the user has not changed
+    e.TablesSuivies = {".PSI"};
+    e.SurActualiser = [](TFicheInternetTelechargerTavelinClient& f, int32_t) { f.Actualiser(); };
     // what was typed is kept even when the field was never left
     e.SurRetirer = [](TFicheInternetTelechargerTavelinClient& f) { f.EditAdresseIPExit(); };
     return e;
@@ -278,10 +281,23 @@ TFicheInternetTelechargerTavelinClient::TFicheInternetTelechargerTavelinClient()
 
 void TFicheInternetTelechargerTavelinClient::Remplir() {
     const uint32_t noeud = NoeudTelechargerTavelinClient();
-    EditAdresseIP->SetText(noeud ? LireChaineOption(noeud, "AdresseServeur", 0) : std::string());
-    EditPortTCP->SetText(noeud ? LireChaineOption(noeud, "PortTCP", 0) : std::string());
+    AdresseAffichee = noeud ? LireChaineOption(noeud, "AdresseServeur", 0) : std::string();
+    PortAffiche = noeud ? LireChaineOption(noeud, "PortTCP", 0) : std::string();
+    EditAdresseIP->SetText(AdresseAffichee);
+    EditPortTCP->SetText(PortAffiche);
     // the outside server reads these values: they change only in modification mode, like the rest
     PanelPrincipal->SetEnabled(ModeModificationCochesInternet());
+}
+
+void TFicheInternetTelechargerTavelinClient::Actualiser() {
+    const uint32_t noeud = NoeudTelechargerTavelinClient();
+    const auto suivre = [noeud](vcl::TCustomEdit* edit, const char* option, std::string& affiche) {
+        if (edit->Text() != affiche) return; // being typed: kept
+        affiche = noeud ? LireChaineOption(noeud, option, 0) : std::string();
+        edit->SetText(affiche);
+    };
+    suivre(EditAdresseIP, "AdresseServeur", AdresseAffichee);
+    suivre(EditPortTCP, "PortTCP", PortAffiche);
 }
 
 void TFicheInternetTelechargerTavelinClient::EditAdresseIPExit() {
@@ -293,25 +309,30 @@ void TFicheInternetTelechargerTavelinClient::EditAdresseIPExit() {
         const char* Option;
         bool (*Valide)(std::string_view);
         const char* Refus;
+        std::string* Affiche;
     };
     const Champ champs[] = {
-        {EditAdresseIP, "AdresseServeur", AdresseServeurValide, "EcnInternetTelechargerTavelinClientAdresseRefusee"},
-        {EditPortTCP, "PortTCP", PortTCPValide, "EcnInternetTelechargerTavelinClientPortRefuse"},
+        {EditAdresseIP, "AdresseServeur", AdresseServeurValide, "EcnInternetTelechargerTavelinClientAdresseRefusee", &AdresseAffichee},
+        {EditPortTCP, "PortTCP", PortTCPValide, "EcnInternetTelechargerTavelinClientPortRefuse", &PortAffiche},
     };
     std::string refus;
     for (const Champ& c : champs) {
         const std::string ancien = LireChaineOption(noeud, c.Option, 0);
         const std::string tape(SansBlancsCochesInternet(c.Edit->Text()));
-        if (tape == ancien) {
+        // a field the user left as it was shown writes nothing: another station's newer value stays
+        if (tape == ancien || tape == SansBlancsCochesInternet(*c.Affiche)) {
+            *c.Affiche = ancien;
             if (c.Edit->Text() != ancien) c.Edit->SetText(ancien);
             continue;
         }
         if (c.Valide(tape)) {
             EcrireChaineOption(tape, noeud, c.Option, 0);
             c.Edit->SetText(tape);
+            *c.Affiche = tape;
         } else {
             // the field shows the stored value again before the message takes the focus
             c.Edit->SetText(ancien);
+            *c.Affiche = ancien;
             if (!refus.empty()) refus += "\r\n";
             refus += FormaterChaine(TraduireCle(c.Refus), {tape});
         }

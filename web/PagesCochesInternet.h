@@ -99,8 +99,14 @@ public:
     vcl::TCustomEdit* EditPortTCP = nullptr;
 
     void Remplir();
+    // The tree changed (another station's values taken in): the fields not being typed follow it.
+    void Actualiser();
     // Both fields to the tree; a value refused keeps the stored one, in the tree and in its field.
     void EditAdresseIPExit();
+
+private:
+    // What each field was last filled with from the tree, or stored from it.
+    std::string AdresseAffichee, PortAffiche;
 };
 
 // The teachers' tab 33 of the tree, where the client download's options are.

@@ -3,7 +3,8 @@
 // administrator (who opens a shared base only first) from the composition of the site, on B a
 // secretary of a modification group, the settings window docked as the composition docks it. A unticks the lateness; B, not refreshed, still shows it ticked and
 // unticks the exclusions: its write takes A's change in first, so both choices stay, and B's page
-// then shows both. A takes B's change in and shows it. Pictures: reglages-deux-postes-*.png.
+// then shows both. A takes B's change in and shows it. The client download's server typed on A
+// reaches B's page the same way. Pictures: reglages-deux-postes-*.png.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -78,6 +79,50 @@ TEST(DeuxPostesReglagesPublication, DeuxCasesCocheesSurDeuxPostesRestentToutesDe
     EXPECT_EQ(a.Demander("case CheckBoxPublierExclusions"), "0") << "A's page follows";
     EXPECT_EQ(a.Demander("case CheckBoxPublierRetards"), "0");
     a.Image("a-RA-administrateur-apres-synchro");
+    ASSERT_EQ(a.Demander("fermer"), "ok");
+    ASSERT_EQ(b.Demander("fermer"), "ok");
+}
+
+// The client download's server typed on A, from the teachers' composition, arrives on B's page at
+// its next taking in; B, its field left as it was shown, changes tab without writing its older
+// address over A's.
+TEST(DeuxPostesReglagesPublication, LeServeurTapeSurUnPosteArriveSurLAutreSansEtreEcrase) {
+    QTemporaryDir dossierProfils;
+    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+        profils, {{kAdministrateurReglagesA, "Administrateur poste A"}, {kSecretaireReglagesB, "Secretaire poste B", "Secretariat web"}}));
+    ::essai::ConnexionDonnees connexion(::essai::ConnexionDonnees::FichierExistant{profils});
+    QTemporaryDir dossier;
+    const std::string base = tvl::test::CopierBaseDemo(dossier);
+
+    PosteReglagesPublication a, b;
+    ASSERT_EQ(a.Demander("connecter " + profils + " " + kAdministrateurReglagesA.Login + " " + kAdministrateurReglagesA.MotDePasse), "ok");
+    ASSERT_EQ(a.Demander("ouvrir " + base + " POSTEA"), "ok");
+    ASSERT_EQ(a.Demander("internet-professeurs"), "ok");
+    ASSERT_EQ(a.Demander("ligne-professeurs 33"), "ok");
+    ASSERT_EQ(a.Demander("taper-adresse premier.college.fr"), "ok");
+    ASSERT_EQ(a.Demander("ligne-professeurs 3"), "ok") << "another row, the field never left";
+    ASSERT_EQ(a.Demander("chaine AdresseServeur"), "=premier.college.fr");
+
+    ASSERT_EQ(b.Demander("connecter " + profils + " " + kSecretaireReglagesB.Login + " " + kSecretaireReglagesB.MotDePasse), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " POSTEB"), "ok");
+    ASSERT_EQ(b.Demander("professeurs 33"), "ok");
+    ASSERT_EQ(b.Demander("champ-adresse"), "=premier.college.fr");
+
+    ASSERT_EQ(a.Demander("ligne-professeurs 33"), "ok");
+    ASSERT_EQ(a.Demander("taper-adresse second.college.fr"), "ok");
+    ASSERT_EQ(a.Demander("ligne-professeurs 3"), "ok");
+    EXPECT_EQ(a.Demander("chaine AdresseServeur"), "=second.college.fr");
+    EXPECT_EQ(b.Demander("champ-adresse"), "=premier.college.fr") << "not yet taken in";
+
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("chaine AdresseServeur"), "=second.college.fr");
+    EXPECT_EQ(b.Demander("champ-adresse"), "=second.college.fr") << "B's page follows";
+    b.Image("b-RB-secretaire-serveur-recu");
+    ASSERT_EQ(b.Demander("onglet-professeurs 0"), "ok");
+    EXPECT_EQ(b.Demander("chaine AdresseServeur"), "=second.college.fr") << "B wrote nothing older";
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("chaine AdresseServeur"), "=second.college.fr");
     ASSERT_EQ(a.Demander("fermer"), "ok");
     ASSERT_EQ(b.Demander("fermer"), "ok");
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,18 @@ TEST_F(ReglagesPublicationDemo, EnConsultationRienNeChangeLeClientNonPlus) {
         uint32_t onglet;
         const char* image;
     } pages[] = {{19, "absences"}, {17, "cahier-de-textes"}, {18, "remplacements"}, {16, "emploi-du-temps"}};
+    // the options of those pages, read back from the tree after every click
+    const struct {
+        uint32_t onglet;
+        const char* option;
+        uint32_t indice;
+    } options[] = {{19, "PublierAbsences", 0},       {19, "PublierRetards", 0},      {19, "PublierRepasNonPris", 0},
+                   {19, "PublierExclusions", 0},     {19, "PublierHeuresManquees", 0}, {17, "PublierDocuments", 0},
+                   {17, "PublierUrl", 0},            {16, "PublierCahierDeTextes", 0}, {18, "PublierAffichage", 0},
+                   {18, "PublierAffichage", 1},      {18, "AfficherNonRemplace", 0}, {18, "AfficherNonRemplace", 1}};
+    std::vector<bool> avant;
+    for (const auto& o : options) avant.push_back(LireBooleenOption(OngletCatalogue(o.onglet), o.option, o.indice));
+    const int32_t taille = LireEntierOption(OngletCatalogue(17), "TailleDocument", 0);
     const CompositionWeb etablissement = DonnerCompositionEtablissement();
     for (const auto& c : pages) {
         SCOPED_TRACE(c.onglet);
@@ -159,6 +173,12 @@ TEST_F(ReglagesPublicationDemo, EnConsultationRienNeChangeLeClientNonPlus) {
             Cocher(b);
             EXPECT_EQ(b->Checked(), coche) << b->objectName().toStdString();
         }
+        if (c.onglet == 17) {
+            QComboBox* tailles = FicheInternetCahierDeTextes->ComboBoxTailleDocument;
+            EXPECT_FALSE(tailles->isEnabled());
+            QTest::mouseClick(tailles, Qt::LeftButton);
+            QTest::keyClick(tailles, Qt::Key_Down);
+        }
         test::SauverImage(f, std::string("reglages-") + c.image + "-programme-RW-administrateur-consultation");
     }
     ASSERT_NO_FATAL_FAILURE(OuvrirComposition(kEspaceCompositionProfesseurs));
@@ -174,6 +194,10 @@ TEST_F(ReglagesPublicationDemo, EnConsultationRienNeChangeLeClientNonPlus) {
     test::SauverImage(f, "reglages-client-programme-RW-administrateur-consultation");
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(DonnerCompositionProfesseurs(), 3));
     EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "PortTCP", 0), port);
+    for (size_t i = 0; i < std::size(options); ++i)
+        EXPECT_EQ(LireBooleenOption(OngletCatalogue(options[i].onglet), options[i].option, options[i].indice), avant[i])
+            << options[i].onglet << " " << options[i].option << " " << options[i].indice;
+    EXPECT_EQ(LireEntierOption(OngletCatalogue(17), "TailleDocument", 0), taille);
     EXPECT_FALSE(BaseModifiee());
 }
 

@@ -5,7 +5,16 @@
 // those of StationDisciplineCommune.h:
 //   "internet"              the Internet tab, its composition page and the establishment's button
 //                           clicked: "ok", or "ko" and what failed
+//   "internet-professeurs"  the same with the teachers' button
 //   "ligne N"               a click on the label of tab N's row: "ok" when its settings page shows
+//   "ligne-professeurs N"   the same in the teachers' composition
+//   "professeurs N"         for a user who has no composition: the teachers' settings window docked
+//                           as the composition docks it, on tab N ("ok")
+//   "onglet-professeurs N"  tab N selected in the teachers' settings window ("ok")
+//   "taper-adresse TEXTE"   TEXTE typed over the client download's server address, the field not left
+//                           ("ok", or "absent" when the field does not show)
+//   "champ-adresse"         that field as the page shows it: "=" and its text, or "absent"
+//   "chaine NOM"            the client download's option NOM as this station holds it: "=" and it
 //   "reglages N"            for a user who has no composition (not an administrator): the settings
 //                           window docked in the host as the composition docks it, on tab N ("ok")
 //   "cocher NOM"            a click on the box of that name of the page shown: "1" or "0", the box
@@ -29,6 +38,7 @@
 #include "tables/web/CompositionEspacesWeb.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FichePublicationInternet.h"
+#include "web/PagesCochesInternet.h"
 #include "web/VueNet.h"
 
 namespace {
@@ -37,7 +47,7 @@ using essai_discipline::BandeOnglets;
 using essai_discipline::Dire;
 using essai_discipline::Patienter;
 
-std::string OuvrirCompositionReglages(BandeOnglets& bande) {
+std::string OuvrirCompositionReglages(BandeOnglets& bande, int espace) {
     if (!bande.CliquerOnglet(tvl::kOngletInternet)) return "ko tab";
     QTabWidget* o = tvl::OngletsNet();
     if (!o || !o->isTabVisible(tvl::kPageNetCompositionSiteProfesseur)) return "ko page";
@@ -45,15 +55,16 @@ std::string OuvrirCompositionReglages(BandeOnglets& bande) {
     Patienter();
     tvl::TFicheAffichageCompositionEspaceInternet* c = tvl::FicheAffichageCompositionEspaceInternet();
     if (!c) return "ko host";
-    QTest::mouseClick(c->BtnAffParent, Qt::LeftButton, {}, QPoint(c->BtnAffParent->width() / 2, c->BtnAffParent->height() / 2));
+    tvl::TVyxSpeedButton* b = espace == tvl::kEspaceCompositionProfesseurs ? c->BtnAffProfesseur : c->BtnAffParent;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
     Patienter();
-    return tvl::EspaceCompositionAffiche() == tvl::kEspaceCompositionEtablissement ? "ok" : "ko space";
+    return tvl::EspaceCompositionAffiche() == espace ? "ok" : "ko space";
 }
 
-std::string CliquerLigneReglages(BandeOnglets& bande, uint32_t onglet) {
+std::string CliquerLigneReglages(BandeOnglets& bande, uint32_t onglet, bool professeurs) {
     auto* g = bande.fenetre->findChild<tvl::TVyxStringList*>("ListeOngletSite");
     if (!g) return "ko grid";
-    const tvl::CompositionWeb c = tvl::DonnerCompositionEtablissement();
+    const tvl::CompositionWeb c = professeurs ? tvl::DonnerCompositionProfesseurs() : tvl::DonnerCompositionEtablissement();
     int ligne = -1;
     for (size_t i = 0; i < c.Lignes.size() && ligne < 0; ++i)
         if (c.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
@@ -88,8 +99,37 @@ int main(int argc, char** argv) {
                 const bool ok = essai_discipline::OuvrirAvecVues(in);
                 vues = vues || ok;
                 Dire(ok ? "ok" : "ko");
-            } else if (cmd == "internet") {
-                Dire(OuvrirCompositionReglages(*station));
+            } else if (cmd == "internet" || cmd == "internet-professeurs") {
+                Dire(OuvrirCompositionReglages(*station, cmd == "internet" ? tvl::kEspaceCompositionEtablissement
+                                                                           : tvl::kEspaceCompositionProfesseurs));
+            } else if (cmd == "professeurs" || cmd == "onglet-professeurs") {
+                int onglet = 0;
+                in >> onglet;
+                if (cmd == "professeurs") {
+                    station->Retirer();
+                    tvl::AfficherPublicationProfesseurInternet(station->hote);
+                }
+                tvl::OngletSelectionnePublicationProfesseurInternet(onglet);
+                Patienter();
+                Dire(tvl::PublicationProfesseurInternetAffichee ? "ok" : "ko");
+            } else if (cmd == "taper-adresse" || cmd == "champ-adresse") {
+                std::string texte;
+                in >> texte;
+                tvl::TFicheInternetTelechargerTavelinClient* t = tvl::FicheInternetTelechargerTavelinClient;
+                if (!t || !t->EditAdresseIP->isVisible()) {
+                    Dire("absent");
+                } else if (cmd == "taper-adresse") {
+                    t->EditAdresseIP->selectAll();
+                    QTest::keyClicks(t->EditAdresseIP, QString::fromStdString(texte));
+                    Patienter();
+                    Dire("ok");
+                } else {
+                    Dire("=" + t->EditAdresseIP->Text());
+                }
+            } else if (cmd == "chaine") {
+                std::string nom;
+                in >> nom;
+                Dire("=" + tvl::LireChaineOption(tvl::NoeudTelechargerTavelinClient(), nom, 0));
             } else if (cmd == "reglages") {
                 int onglet = 0;
                 in >> onglet;
@@ -98,10 +138,10 @@ int main(int argc, char** argv) {
                 tvl::OngletSelectionnePublicationInternet(onglet);
                 Patienter();
                 Dire(tvl::PublicationInternetAffichee ? "ok" : "ko");
-            } else if (cmd == "ligne") {
+            } else if (cmd == "ligne" || cmd == "ligne-professeurs") {
                 uint32_t onglet = 0;
                 in >> onglet;
-                Dire(CliquerLigneReglages(*station, onglet));
+                Dire(CliquerLigneReglages(*station, onglet, cmd == "ligne-professeurs"));
             } else if (cmd == "cocher" || cmd == "case") {
                 std::string nom;
                 in >> nom;
@@ -123,6 +163,7 @@ int main(int argc, char** argv) {
         },
         [] {});
     tvl::MasquerPublicationInternet();
+    tvl::MasquerPublicationProfesseurInternet();
     essai_discipline::TerminerStationDiscipline(station, [&] {
         if (vues) tvl::RegistreCoquille().FermerVues();
     });

@@ -486,6 +486,8 @@ TEST_F(ReglagesPublicationWeb, AdresseEtPortAcceptesOuRefuses) {
         {"serveur/chemin", false, false},
         {"serveur;rm", false, false},
         {"serveur\xE9", false, false},
+        {"\xEAtre.fr", false, false},
+        {"serveur\xC3\xAA", false, false},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(AdresseServeurValide(c.texte), c.adresse) << "address \"" << c.texte << "\"";
@@ -531,6 +533,43 @@ TEST_F(ReglagesPublicationWeb, LeClientTapeSansQuitterLeChampEstGardeAuChangemen
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "AdresseServeur", 0), "intranet");
     EXPECT_EQ(LireChaineOption(NoeudTelechargerTavelinClient(), "PortTCP", 0), "8443");
+}
+
+// The tree changed under the page, as when another station's values are taken in: the fields not
+// being typed follow it, a field being typed keeps its text, and a field left as it was shown never
+// writes its older value over the newer one.
+TEST_F(ReglagesPublicationWeb, LeClientSuitLArbreChangeAilleursSansEcraserSaValeur) {
+    const uint32_t n = NoeudTelechargerTavelinClient();
+    ASSERT_TRUE(EcrireChaineOption("serveur.college.fr", n, "AdresseServeur", 0));
+    ASSERT_TRUE(EcrireChaineOption("8080", n, "PortTCP", 0));
+    AfficherPublicationProfesseurInternet(hote.get());
+    OngletSelectionnePublicationProfesseurInternet(33);
+    QPointer<TFicheInternetTelechargerTavelinClient> p = FicheInternetTelechargerTavelinClient;
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(EcrireChaineOption("autre.college.fr", n, "AdresseServeur", 0));
+    QTest::qWait(1);
+    EXPECT_EQ(p->EditAdresseIP->Text(), "autre.college.fr");
+    // the port typed and not left while the address changes again elsewhere
+    p->EditPortTCP->setFocus();
+    p->EditPortTCP->selectAll();
+    QTest::keyClicks(p->EditPortTCP, "9443");
+    ASSERT_TRUE(EcrireChaineOption("troisieme.college.fr", n, "AdresseServeur", 0));
+    QTest::qWait(1);
+    EXPECT_EQ(p->EditAdresseIP->Text(), "troisieme.college.fr");
+    EXPECT_EQ(p->EditPortTCP->Text(), "9443") << "what is being typed stays";
+    OngletSelectionnePublicationProfesseurInternet(0);
+    EXPECT_EQ(LireChaineOption(n, "AdresseServeur", 0), "troisieme.college.fr");
+    EXPECT_EQ(LireChaineOption(n, "PortTCP", 0), "9443");
+    LibererFichesOuvertes();
+    // the tree changed and the tab switched before the page could follow: nothing older written
+    OngletSelectionnePublicationProfesseurInternet(33);
+    ASSERT_NE(FicheInternetTelechargerTavelinClient, nullptr);
+    ASSERT_TRUE(EcrireChaineOption("quatrieme.college.fr", n, "AdresseServeur", 0));
+    ASSERT_TRUE(EcrireChaineOption("7443", n, "PortTCP", 0));
+    OngletSelectionnePublicationProfesseurInternet(23);
+    EXPECT_EQ(LireChaineOption(n, "AdresseServeur", 0), "quatrieme.college.fr");
+    EXPECT_EQ(LireChaineOption(n, "PortTCP", 0), "7443");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ReglagesPublicationWeb, UneAdresseOuUnPortRefusesGardentLAncienneValeur) {
