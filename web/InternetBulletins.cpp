@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EcranAncre.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -221,20 +222,6 @@ void AjusterPanneauListeInternetBulletins(TVyxPanel* panneau, TVyxSortedStringLi
     panneau->SetWidth(liste->CalculerLargeurTotale() + barre + 4);
 }
 
-void ReleverPageInternetBulletins(TVyxPanel* principal, QWidget* panneau) {
-    principal->SetParent(panneau);
-    principal->SetAlign(vcl::TAlign::alClient);
-    principal->Show();
-}
-
-template <class Fiche>
-void LibererPageInternetBulletins(Fiche*& globale) {
-    Fiche* f = globale;
-    if (!f) return;
-    f->PanelPrincipal->SetParent(f);
-    InscrireFicheOuverte(f, &globale);
-}
-
 template <class Fiche>
 void LibererAttenteInternetBulletins(Fiche*& globale) {
     if (globale && DesinscrireFicheOuverte(globale)) delete globale;
@@ -314,10 +301,10 @@ TFicheChoixAction::TFicheChoixAction() {
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(vcl::mrCancel); });
-    // Valider is the default button
+    // Valider is the default button; Enter on Annuler, reached with the keyboard, still cancels
     for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* entree = new QShortcut(QKeySequence(touche), this);
-        QObject::connect(entree, &QShortcut::activated, [this] { SetModalResult(vcl::mrOk); });
+        QObject::connect(entree, &QShortcut::activated, [this] { SetModalResult(BoutonAnnuler->hasFocus() ? vcl::mrCancel : vcl::mrOk); });
     }
 }
 
@@ -756,22 +743,34 @@ void TFicheInternetSaisieOrientations::BoutonColonneCocheClick(int tag) {
 
 // ---- Showing and releasing ------------------------------------------------------------------------
 
-void AfficherInternetBulletins(QWidget* panneau) {
-    LibererAttenteInternetBulletins(FicheInternetBulletins);
-    auto* f = FicheInternetBulletins = new TFicheInternetBulletins();
-    if (panneau) ReleverPageInternetBulletins(f->PanelPrincipal, panneau);
-    f->Remplir();
+namespace {
+
+// A page docked by its own base: filled from the classes table each time it docks.
+template <class Fiche>
+TEcranAncre<Fiche>& PageInternetBulletins(Fiche** publique) {
+    static TEcranAncre<Fiche> ecran = [publique] {
+        TEcranAncre<Fiche> e(publique);
+        e.Panneaux = {&Fiche::PanelPrincipal};
+        e.SurPoser = [](Fiche& f, QWidget*, int32_t) { f.Remplir(); };
+        return e;
+    }();
+    return ecran;
 }
 
-void LibererInternetBulletins() { LibererPageInternetBulletins(FicheInternetBulletins); }
+} // namespace
 
-void AfficherInternetSaisieOrientations(QWidget* panneau) {
-    LibererAttenteInternetBulletins(FicheInternetSaisieOrientations);
-    auto* f = FicheInternetSaisieOrientations = new TFicheInternetSaisieOrientations();
-    if (panneau) ReleverPageInternetBulletins(f->PanelPrincipal, panneau);
-    f->Remplir();
+void AfficherInternetBulletins(QWidget* panneau) { PageInternetBulletins(&FicheInternetBulletins).Afficher(panneau); }
+
+void LibererInternetBulletins() { PageInternetBulletins(&FicheInternetBulletins).Retirer(); }
+
+void AfficherInternetSaisieOrientations(QWidget* panneau) { PageInternetBulletins(&FicheInternetSaisieOrientations).Afficher(panneau); }
+
+void LibererInternetSaisieOrientations() { PageInternetBulletins(&FicheInternetSaisieOrientations).Retirer(); }
+
+void FinaliserInternetBulletins() {
+    PageInternetBulletins(&FicheInternetBulletins).Finaliser();
+    PageInternetBulletins(&FicheInternetSaisieOrientations).Finaliser();
+    LibererAttenteInternetBulletins(FicheChoixAction);
 }
-
-void LibererInternetSaisieOrientations() { LibererPageInternetBulletins(FicheInternetSaisieOrientations); }
 
 } // namespace tvl

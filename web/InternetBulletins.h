@@ -104,6 +104,9 @@ public:
     const ClassePublicationInternet* LigneGrille(int row) const;
 };
 
+// Module end: the pages leave and their forms, waiting or not, are freed.
+void FinaliserInternetBulletins();
+
 extern TFicheInternetBulletins* FicheInternetBulletins;
 extern TFicheInternetSaisieOrientations* FicheInternetSaisieOrientations;
 extern TFicheChoixAction* FicheChoixAction;

@@ -3,6 +3,7 @@
 #include "web/BufferRequetesTavelin.h"
 #include "web/CompositionSite.h"
 #include "web/FichePublicationInternet.h"
+#include "web/InternetBulletins.h"
 #include "web/InternetStyleCaractere.h"
 #include "web/InternetTextesInformatifs.h"
 #include "web/ListeCategories.h"
@@ -20,6 +21,7 @@ constexpr Module kModulesPublication[] = {
     {"SelectionCouleurWeb", nullptr, FinaliserSelectionCouleurWeb},
     {"InternetStyleCaractere", nullptr, FinaliserInternetStyleCaractere},
     {"InternetTextesInformatifs", nullptr, FinaliserInternetTextesInformatifs},
+    {"InternetBulletins", nullptr, FinaliserInternetBulletins},
     {"PagesCochesInternet", [] {}, FinaliserPagesCochesInternet},
     {"FichesPublicationInternet", [] {}, FinaliserFichesPublicationInternet},
     // after the settings windows it docks: it leaves first

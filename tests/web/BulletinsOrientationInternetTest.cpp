@@ -1,20 +1,25 @@
 // The pages that publish the report cards and the guidance procedure class by class, driven with the
 // mouse on a small school made on disk: a trimester class, a semester class, a single-period class
-// and a historical one. The secretary "SEC" (modification group) ticks, dates and uses the column
-// buttons; the reader "LEC" (consultation group) sees neither buttons nor explanation and changes
-// nothing. What the classes hold is read back from the base saved and reopened.
+// and a historical one. The secretary "SB" (a modification group of his own) ticks, dates and uses
+// the column buttons; the reader "LB" (a consultation group) sees neither buttons nor explanation
+// and changes nothing. Both are made on the users screen. What the classes hold is read back from
+// the base saved and reopened.
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "app/ComptesALEcran.h"
 #include "UtilisateursEssai.h"
 #include "basefile/EssaiBaseDisque.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -60,11 +65,18 @@ void CliquerBoutonInternetBulletins(QWidget* w) { QTest::mouseClick(w, Qt::LeftB
 
 const QColor kGrisAttenduInternetBulletins(225, 225, 225);
 
+constexpr ::essai::CompteEssai kSecretaireInternetBulletins{"SB", "ECOLE"};
+constexpr ::essai::CompteEssai kLecteurInternetBulletins{"LB", "LIRE"};
+
 class BulletinsOrientationInternet : public ::essai::BaseSurDisque {
 protected:
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages_{ProcAfficherMessage};
-    ::essai::ConnexionEssai connexion;
+    QTemporaryDir dossierProfils_;
+    std::optional<::essai::ConnexionEssai> connexion;
     QWidget hote;
+    // the program's mark of a modified base, counted on its way
+    ::essai::GardeCrochet<std::function<void()>> gardeMarque_{FichierBaseDonnees.MarquerBaseModifiee};
+    int marques = 0;
 
     void SetUp() override {
         PreparerCoquille();
@@ -74,7 +86,13 @@ protected:
         };
         choix = Chemin("Publication.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(true, true));
-        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        const std::string profils = dossierProfils_.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            profils, {{kSecretaireInternetBulletins, "Secretaire des bulletins web", "Secretariat bulletins web"},
+                      {kLecteurInternetBulletins, "Lecteur des bulletins web", "Lecture bulletins web", {}, {}, true}}));
+        connexion.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion->Connecter(kSecretaireInternetBulletins));
+        ASSERT_TRUE(ModeAccesEnModification());
         // a school year with its period boundaries, from which the default dates come
         CalendrierBase c = LireCalendrier();
         c.PremierJour = EncoderDate(2026, 9, 1);
@@ -94,6 +112,10 @@ protected:
         classe("3C", 3, false);
         classe("3Z", 1, true);
         ASSERT_TRUE(EnregistrerBase(0));
+        FichierBaseDonnees.MarquerBaseModifiee = [this, programme = FichierBaseDonnees.MarquerBaseModifiee] {
+            ++marques;
+            if (programme) programme();
+        };
         hote.resize(760, 420);
         hote.show();
     }
@@ -167,7 +189,9 @@ TEST(ReglesBulletinsOrientationInternet, OrdreDesDatesDesDemandes) {
         {"last before all others", {10, 20, 30, 8}, 3, {5, 6, 7, 8}, {2, 1, 0}},
         {"second after all others", {10, 50, 30, 40}, 1, {10, 50, 51, 52}, {2, 3}},
         {"equal dates stay", {10, 10, 30, 40}, 1, {10, 10, 30, 40}, {}},
-        {"an empty date stops the walk", {0, 0, 30, 20}, 2, {0, 0, 30, 31}, {3}},
+        {"a single period's empty first pair", {0, 0, 30, 20}, 2, {0, 0, 30, 31}, {3}},
+        {"an empty later date is not made up", {30, 0, 0, 0}, 0, {30, 0, 0, 0}, {}},
+        {"an empty earlier date stops the walk down", {0, 50, 40, 60}, 2, {0, 39, 40, 60}, {1}},
     };
     for (const Cas& c : cas) {
         std::vector<double> d = c.avant;
@@ -197,7 +221,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsCellulesGrises) {
         EXPECT_EQ(CouleurCelluleInternetBulletins(f->ListeDatesInternetBulletins, c.col, c.index),
                   c.grise ? kGrisAttenduInternetBulletins : QColor(Qt::white))
             << f->Lignes[size_t(c.index)].Nom << " column " << c.col;
-    test::SauverImage(f->PanelPrincipal, "internet-bulletins-SEC");
+    test::SauverImage(f->PanelPrincipal, "internet-bulletins-SB-secretaire");
 }
 
 TEST_F(BulletinsOrientationInternet, BulletinsCocherDecocherEtDates) {
@@ -209,6 +233,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsCocherDecocherEtDates) {
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[0], 1);
     // unticked: its date goes; ticked again: the period's default date
     CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 1);
+    EXPECT_GT(marques, 0) << "a click marks the base modified";
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[0], 0);
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[0], 0);
     CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 1);
@@ -226,6 +251,21 @@ TEST_F(BulletinsOrientationInternet, BulletinsCocherDecocherEtDates) {
         CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 4);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[1], choisie);
+    // the calendar's days up to 1 January 1900 are the classes table's "no date", "default" and
+    // "keep": chosen in a cell or by the column's button, they change nothing
+    for (const double jour : {EncoderDate(1899, 12, 30), EncoderDate(1899, 12, 31), EncoderDate(1900, 1, 1)}) {
+        ASSERT_LE(jour, 2);
+        {
+            test::Repondeur<TFicheChoixDate> r(Date(jour));
+            CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 4);
+        }
+        {
+            test::Repondeur<TFicheChoixDate> r(Date(jour, 1));
+            CliquerBoutonInternetBulletins(f->BoutonColonne[3]);
+        }
+        EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[1], choisie) << jour;
+        EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1) << jour;
+    }
     // an unpublished period's date cell opens nothing
     CliquerCelluleInternetBulletins(l, f->Lignes, "3B", 2);
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
@@ -248,7 +288,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     {
         test::Repondeur<TFicheChoixAction> r([&](TFicheChoixAction* a) {
             cocheeALOuverture = a->RBSelectionnerCoche->isChecked();
-            test::SauverImage(a, "internet-bulletins-choix-action-SEC");
+            test::SauverImage(a, "internet-bulletins-choix-action-SB-secretaire");
             QTest::mouseClick(a->RBSelectionnerCoche, Qt::LeftButton);
             QTest::keyClick(a, Qt::Key_Return);
         });
@@ -280,6 +320,16 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
         CliquerBoutonInternetBulletins(f->BoutonColonne[2]);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1);
+    // "untick all" chosen, then Annuler reached with the keyboard and Enter pressed on it: cancelled
+    {
+        test::Repondeur<TFicheChoixAction> r([](TFicheChoixAction* a) {
+            QTest::mouseClick(a->RBDeselectionnerCoche, Qt::LeftButton);
+            a->BoutonAnnuler->setFocus();
+            QTest::keyClick(a->BoutonAnnuler, Qt::Key_Return);
+        });
+        CliquerBoutonInternetBulletins(f->BoutonColonne[2]);
+    }
+    EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1) << "Enter on Annuler cancels";
     // the third period's date for the selected 3A only, then for every ticked class
     const double d1 = EncoderDate(2027, 6, 1), d2 = EncoderDate(2027, 6, 20);
     f->ListeDatesInternetBulletins->ViderSelection();
@@ -288,7 +338,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
         test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* d) {
             EXPECT_TRUE(d->Coche1->isChecked()) << "opens on scope 1";
             EXPECT_EQ(std::floor(d->DateCalendrier()), std::floor(Maintenant())) << "opens on today";
-            test::SauverImage(d, "internet-bulletins-date-portee-SEC");
+            test::SauverImage(d, "internet-bulletins-date-portee-SB-secretaire");
             Date(d1, 2)(d);
         });
         CliquerBoutonInternetBulletins(f->BoutonColonne[5]);
@@ -302,7 +352,7 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[1], d2);
     EXPECT_EQ(ClasseNommeeInternetBulletins("3B").DatesBulletins[1], 0) << "unticked: never dated";
     EXPECT_EQ(ClasseNommeeInternetBulletins("3C").DatesBulletins[1], 0);
-    test::SauverImage(f->PanelPrincipal, "internet-bulletins-boutons-SEC");
+    test::SauverImage(f->PanelPrincipal, "internet-bulletins-boutons-SB-secretaire");
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[2], d1);
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[1], d2);
@@ -318,6 +368,7 @@ TEST_F(BulletinsOrientationInternet, OrientationDemandesAvisDecision) {
     const uint32_t a = ClasseNommeeInternetBulletins("3A").Classe;
     // the opinion first, its date changed; then the requests keep it and fill the decision's
     CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 6);
+    EXPECT_GT(marques, 0) << "a click marks the base modified";
     ASSERT_EQ(ClasseNommeeInternetBulletins("3A").PublierOrientations[1], 1);
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesOrientations[4], ClasseDateSaisieOrientationParDefaut(a, 5));
     const double avis = EncoderDate(2027, 5, 12);
@@ -349,7 +400,7 @@ TEST_F(BulletinsOrientationInternet, OrientationDemandesAvisDecision) {
         CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 9);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesOrientations[5], decision);
-    test::SauverImage(f->PanelPrincipal, "internet-orientations-SEC");
+    test::SauverImage(f->PanelPrincipal, "internet-orientations-SB-secretaire");
     // unpublished: the six dates and the three flags go
     CliquerCelluleInternetBulletins(l, f->Lignes, "3A", 1);
     c = ClasseNommeeInternetBulletins("3A");
@@ -435,11 +486,43 @@ TEST_F(BulletinsOrientationInternet, OrientationBoutonsDeCoches) {
     EXPECT_EQ(ClasseNommeeInternetBulletins("3C").PublierOrientations[0], 1);
 }
 
+// ---- Docking --------------------------------------------------------------------------------------
+
+TEST_F(BulletinsOrientationInternet, PagesAncreesEtRendues) {
+    // shown twice without a release: one page docked, the same form
+    QPointer<TFicheInternetBulletins> f = Bulletins();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Bulletins(), f.data());
+    EXPECT_EQ(hote.findChildren<TVyxSortedStringList*>("ListeDatesInternetBulletins").size(), 1u);
+    // released: the panel goes back to its form, freed at the next idle
+    LibererInternetBulletins();
+    EXPECT_EQ(f->PanelPrincipal->parentWidget(), f.data());
+    LibererFichesOuvertes();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(FicheInternetBulletins, nullptr);
+    // a host destroyed under the docked page takes its panel; the page can be released and shown again
+    {
+        auto* autreHote = new QWidget;
+        autreHote->resize(700, 400);
+        AfficherInternetSaisieOrientations(autreHote);
+        QPointer<TFicheInternetSaisieOrientations> o = FicheInternetSaisieOrientations;
+        ASSERT_TRUE(o);
+        delete autreHote;
+        LibererInternetSaisieOrientations();
+        LibererFichesOuvertes();
+    }
+    QPointer<TFicheInternetSaisieOrientations> o = Orientations();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->PanelPrincipal->parentWidget(), &hote);
+    EXPECT_EQ(o->Lignes.size(), 3u);
+}
+
 // ---- Consultation --------------------------------------------------------------------------------
 
 TEST_F(BulletinsOrientationInternet, ConsultationRienNeChange) {
-    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
+    ASSERT_TRUE(connexion->Connecter(kLecteurInternetBulletins));
     ASSERT_FALSE(ModeAccesEnModification());
+    marques = 0;
     const ClassePublicationInternet avant = ClasseNommeeInternetBulletins("3A");
     QPointer<TFicheInternetBulletins> b = Bulletins();
     ASSERT_TRUE(b);
@@ -448,18 +531,19 @@ TEST_F(BulletinsOrientationInternet, ConsultationRienNeChange) {
     CliquerCelluleInternetBulletins(b->ListeDatesInternetBulletins, b->Lignes, "3A", 1);
     CliquerCelluleInternetBulletins(b->ListeDatesInternetBulletins, b->Lignes, "3A", 2);
     b->BoutonColonneCocheClick(1);
-    test::SauverImage(b->PanelPrincipal, "internet-bulletins-LEC");
+    test::SauverImage(b->PanelPrincipal, "internet-bulletins-LB-consultation");
     QPointer<TFicheInternetSaisieOrientations> o = Orientations();
     ASSERT_TRUE(o);
     EXPECT_FALSE(o->PanelBoutons->isVisible());
     EXPECT_FALSE(o->PanelTexte->isVisible());
     CliquerCelluleInternetBulletins(o->ListeInternetSaisieOrientations, o->Lignes, "3A", 1);
     o->BoutonColonneDateClick(2);
-    test::SauverImage(o->PanelPrincipal, "internet-orientations-LEC");
+    test::SauverImage(o->PanelPrincipal, "internet-orientations-LB-consultation");
     const ClassePublicationInternet apres = ClasseNommeeInternetBulletins("3A");
     EXPECT_EQ(apres.PublierBulletins[0], avant.PublierBulletins[0]);
     EXPECT_EQ(apres.DatesBulletins[0], avant.DatesBulletins[0]);
     EXPECT_EQ(apres.PublierOrientations[0], avant.PublierOrientations[0]);
+    EXPECT_EQ(marques, 0) << "nothing marked the base modified";
 }
 
 } // namespace

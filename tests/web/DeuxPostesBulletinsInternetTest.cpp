@@ -1,13 +1,16 @@
 // Two real stations of a shared base: the report cards of a class published with the mouse on this
 // station's page, and a period's date changed there, are read by the other station, a process of
-// its own, once it has taken the changes in.
+// its own, once it has taken the changes in. This station is driven by a secretary made on the
+// users screen.
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
 #include "GardeCrochet.h"
+#include "app/ComptesALEcran.h"
 #include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
@@ -22,6 +25,8 @@
 
 namespace tvl {
 namespace {
+
+constexpr ::essai::CompteEssai kSecretaireDeuxPostesBulletinsInternet{"SP", "ECOLE"};
 
 std::string JoursDeuxPostesBulletinsInternet(double a, double b, double c) {
     return " " + std::to_string(int64_t(a)) + " " + std::to_string(int64_t(b)) + " " + std::to_string(int64_t(c));
@@ -38,8 +43,12 @@ TEST(DeuxPostesBulletinsInternet, BulletinsPubliesLusSurLAutrePoste) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("bulletins-internet.TVL"));
     test::ProcessusStation& autre = deux.autre;
     ::essai::MessagesEnEchec messages;
-    ::essai::ConnexionEssai connexion;
-    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    QTemporaryDir dossierProfils;
+    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+        profils, {{kSecretaireDeuxPostesBulletinsInternet, "Secretaire poste bulletins web", "Secretariat poste bulletins web"}}));
+    ::essai::ConnexionEssai connexion(::essai::ConnexionDonnees::FichierExistant{profils});
+    ASSERT_TRUE(connexion.Connecter(kSecretaireDeuxPostesBulletinsInternet));
     ASSERT_TRUE(ModeAccesEnModification());
 
     CalendrierBase c = LireCalendrier();
@@ -74,7 +83,7 @@ TEST(DeuxPostesBulletinsInternet, BulletinsPubliesLusSurLAutrePoste) {
         });
         CliquerDeuxPostesBulletinsInternet(f, 6);
     }
-    test::SauverImage(f->PanelPrincipal, "deux-postes-bulletins-internet-SEC");
+    test::SauverImage(f->PanelPrincipal, "deux-postes-bulletins-internet-SP-secretaire");
 
     // The other station reads them once it has taken the changes in.
     ASSERT_EQ(autre.Demander("synchro"), "ok");
