@@ -12,8 +12,8 @@
 
 namespace tvl {
 
-// The longest button label an entry takes: 100 characters, held to the 80 an option of the tree keeps
-// so that no typed character is dropped unseen.
+// The longest button label an entry takes: the 80 characters an option of the tree keeps, so that no
+// typed character is dropped unseen.
 constexpr int kLongueurLibelleBoutonTextesInformatifs = 80;
 // The longest informative text of a level.
 constexpr size_t kLongueurTexteInformatifNiveau = 255;

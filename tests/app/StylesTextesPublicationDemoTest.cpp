@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -105,7 +106,7 @@ TEST_F(StylesTextesPublicationDemo, AdministrateurStylesEtTextesAtteintsParLaCom
     ASSERT_NO_FATAL_FAILURE(OuvrirComposition());
 
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(8));
-    TFicheInternetStyleCaractere* s = FicheInternetStyleCaractere;
+    QPointer<TFicheInternetStyleCaractere> s = FicheInternetStyleCaractere;
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->PanelPrincipal->isVisible()) << "docked in the composition screen, at the right";
     EXPECT_TRUE(s->BtnGrasTitre->isEnabled());
@@ -121,7 +122,7 @@ TEST_F(StylesTextesPublicationDemo, AdministrateurStylesEtTextesAtteintsParLaCom
 
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(15));
     EXPECT_EQ(FicheInternetStyleCaractere, nullptr) << "released with the row change";
-    TFicheInternetTextesInformatifs* t = FicheInternetTextesInformatifs;
+    QPointer<TFicheInternetTextesInformatifs> t = FicheInternetTextesInformatifs;
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->PanelPrincipal->isVisible());
     ASSERT_NE(ZoneTextesInformatifs(), nullptr);
@@ -144,7 +145,7 @@ TEST_F(StylesTextesPublicationDemo, EnConsultationLesDeuxPagesNeChangentRien) {
     ASSERT_NO_FATAL_FAILURE(OuvrirComposition());
 
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(8));
-    TFicheInternetStyleCaractere* s = FicheInternetStyleCaractere;
+    QPointer<TFicheInternetStyleCaractere> s = FicheInternetStyleCaractere;
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(s->PanelPrincipal->isVisible());
     EXPECT_TRUE(s->ComboBoxStyle->isEnabled());
@@ -156,7 +157,7 @@ TEST_F(StylesTextesPublicationDemo, EnConsultationLesDeuxPagesNeChangentRien) {
     test::SauverImage(f, "styles-actualites-programme-ST-administrateur-consultation");
 
     ASSERT_NO_FATAL_FAILURE(CliquerLigne(15));
-    TFicheInternetTextesInformatifs* t = FicheInternetTextesInformatifs;
+    QPointer<TFicheInternetTextesInformatifs> t = FicheInternetTextesInformatifs;
     ASSERT_NE(t, nullptr);
     ASSERT_NE(ZoneTextesInformatifs(), nullptr);
     const uint32_t niveau = t->NiveauxDesSections.front();

@@ -90,7 +90,7 @@ TEST_F(SelectionCouleurWeb, SurvolerAnnulerPuisChoisirALaSouris) {
             SurvolerCouleurWeb(f->ImageGrilleCouleur, CentreCaseCouleurWeb(5, 0));
             texteSurvol = f->PanelAffichageValeurHexa->Caption();
             visualisee = f->PanelVisualisationCouleur->Color();
-            f->grab().save(essai::DossierArtefacts() + "/selection-couleur-web-survol.png");
+            f->grab().save(essai::DossierArtefacts() + "/selection-couleur-web-survol-sans-connexion.png");
             QTest::mouseClick(f->VyxSpeedButton1, Qt::LeftButton);
         });
         EXPECT_FALSE(ChoisirCouleurWeb(couleur));

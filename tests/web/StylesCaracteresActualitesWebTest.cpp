@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -84,7 +85,7 @@ TEST_F(StylesCaracteresActualites, PoliceEtTailleHorsListeEtTrouvees) {
     ASSERT_TRUE(EcrireChaineOption("Comic Sans", titres, "Nom", 0));
     ASSERT_TRUE(EcrireEntierOption(72, titres, "Taille", 0));
     ASSERT_TRUE(EcrireEntierOption(13, corps, "Taille", 0));
-    TFicheInternetStyleCaractere* f = Page();
+    QPointer<TFicheInternetStyleCaractere> f = Page();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ComboBoxfontTitre->currentText(), "Arial") << "a font outside the list shows the first";
     EXPECT_EQ(Texte(0, "Nom"), "Comic Sans") << "and stays stored until another is chosen";
@@ -121,7 +122,7 @@ TEST_F(StylesCaracteresActualites, BoutonsDeStyleEtAlignements) {
     Connecter(::essai::kSecretaire);
     // the titles: strike-out alone, then bold pressed
     ASSERT_TRUE(EcrireStyleOption(vcl::fsStrikeOut, PoliceActualites(0), "Style", 0));
-    TFicheInternetStyleCaractere* f = Page();
+    QPointer<TFicheInternetStyleCaractere> f = Page();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->BtnGrasTitre->Down());
     EXPECT_TRUE(f->BtnAlignGaucheTitre->Down());
@@ -145,7 +146,7 @@ TEST_F(StylesCaracteresActualites, BoutonsDeStyleEtAlignements) {
         {"left", &TFicheInternetStyleCaractere::BtnAlignGaucheTitre, vcl::fsItalic | vcl::fsUnderline | vcl::fsStrikeOut, "taLeftJustify"},
     };
     for (const Cas& c : cas) {
-        Cliquer(f->*c.bouton);
+        Cliquer(f.data()->*c.bouton);
         EXPECT_EQ(LireStyleOption(PoliceActualites(0), "Style", 0), c.style) << c.geste;
         EXPECT_EQ(TexteStocke(0, "Alignement", web::kGenreAlignement), c.alignement) << c.geste;
     }
@@ -168,7 +169,7 @@ TEST_F(StylesCaracteresActualites, BoutonsDeStyleEtAlignements) {
     EXPECT_TRUE(f->BtnGrasTitre->isEnabled()) << "its other characteristics stay editable";
     ChoisirStyle(f, 0);
     EXPECT_TRUE(f->BtnAlignDroiteTitre->isEnabled());
-    Photographier("styles-actualites-modification.png");
+    Photographier("styles-actualites-SEC-secretaire-modification.png");
 
     Rouvrir();
     EXPECT_EQ(LireStyleOption(PoliceActualites(0), "Style", 0), vcl::fsItalic | vcl::fsUnderline | vcl::fsStrikeOut);
@@ -177,7 +178,7 @@ TEST_F(StylesCaracteresActualites, BoutonsDeStyleEtAlignements) {
 
 TEST_F(StylesCaracteresActualites, CouleurChoisieDansLeSelecteur) {
     Connecter(::essai::kSecretaire);
-    TFicheInternetStyleCaractere* f = Page();
+    QPointer<TFicheInternetStyleCaractere> f = Page();
     ASSERT_NE(f, nullptr);
     ChoisirStyle(f, 3);
     EXPECT_EQ(TexteStocke(3, "Couleur", web::kGenreCouleur), "#0000FF");
@@ -207,7 +208,7 @@ TEST_F(StylesCaracteresActualites, CouleurChoisieDansLeSelecteur) {
 
 TEST_F(StylesCaracteresActualites, ConsultationNeChangeRien) {
     Connecter(::essai::kConsultation);
-    TFicheInternetStyleCaractere* f = Page();
+    QPointer<TFicheInternetStyleCaractere> f = Page();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->ComboBoxStyle->isEnabled());
     for (QWidget* w : std::initializer_list<QWidget*>{f->ComboBoxfontTitre, f->ComboTailleTitre, f->PanelCouleurTitre, f->BtnGrasTitre,
@@ -228,17 +229,18 @@ TEST_F(StylesCaracteresActualites, ConsultationNeChangeRien) {
     EXPECT_TRUE(f->LabelTestTitre->Font().Style() & vcl::fsUnderline);
     EXPECT_EQ(f->LabelTestSignataire->Alignment, vcl::TAlignment::taRightJustify);
     EXPECT_EQ(f->LabelReponse->Font().Color(), 0xFF0000u);
-    Photographier("styles-actualites-consultation.png");
+    Photographier("styles-actualites-LEC-consultation.png");
 }
 
 TEST_F(StylesCaracteresActualites, DeuxAffichagesDonnentUnePage) {
     Connecter(::essai::kSecretaire);
-    TFicheInternetStyleCaractere* premiere = Page();
+    QPointer<TFicheInternetStyleCaractere> premiere = Page();
     ASSERT_NE(premiere, nullptr);
     ChoisirStyle(premiere, 2);
     LibererInternetStyleCaractere();
-    TFicheInternetStyleCaractere* seconde = Page();
+    QPointer<TFicheInternetStyleCaractere> seconde = Page();
     ASSERT_NE(seconde, nullptr);
+    EXPECT_TRUE(premiere.isNull()) << "the first page, waiting for its release, freed before the second is made";
     int pages = 0;
     for (QWidget* w : hote->findChildren<QWidget*>("PanelPrincipal", Qt::FindDirectChildrenOnly)) pages += w->isVisible();
     EXPECT_EQ(pages, 1);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -125,7 +126,7 @@ protected:
 
 TEST_F(TextesInformatifsNiveaux, NiveauxNommesDansLOrdreDeLaTable) {
     Connecter(::essai::kSecretaire);
-    TFicheInternetTextesInformatifs* f = Page();
+    QPointer<TFicheInternetTextesInformatifs> f = Page();
     ASSERT_NE(f, nullptr);
     ASSERT_NE(ZoneTextesInformatifs(), nullptr);
     EXPECT_EQ(f->VyxPanelLibelle->Caption(), "Information");
@@ -156,12 +157,12 @@ TEST_F(TextesInformatifsNiveaux, NiveauxNommesDansLOrdreDeLaTable) {
     EXPECT_FALSE(ZoneTextesInformatifs()->CasesTitre.at(sA)->isChecked());
     ASSERT_NE(LigneTexte(s6), nullptr);
     EXPECT_EQ(LigneTexte(s6)->Caption(), "Le coll\xE8ge");
-    Photographier("textes-informatifs-modification.png");
+    Photographier("textes-informatifs-SEC-secretaire-modification.png");
 }
 
 TEST_F(TextesInformatifsNiveaux, TexteVideDepublieEtCocherSansTexte) {
     Connecter(::essai::kSecretaire);
-    TFicheInternetTextesInformatifs* f = Page();
+    QPointer<TFicheInternetTextesInformatifs> f = Page();
     ASSERT_NE(f, nullptr);
     const uint32_t s6 = Section(sixieme), sA = Section(ajoute);
 
@@ -217,7 +218,7 @@ TEST_F(TextesInformatifsNiveaux, TexteVideDepublieEtCocherSansTexte) {
 
 TEST_F(TextesInformatifsNiveaux, LibelleDuBoutonSaisiSurPlace) {
     Connecter(::essai::kSecretaire);
-    TFicheInternetTextesInformatifs* f = Page();
+    QPointer<TFicheInternetTextesInformatifs> f = Page();
     ASSERT_NE(f, nullptr);
     struct Cas {
         const char* geste;
@@ -246,7 +247,7 @@ TEST_F(TextesInformatifsNiveaux, LibelleDuBoutonSaisiSurPlace) {
 
 TEST_F(TextesInformatifsNiveaux, ConsultationNeChangeRien) {
     Connecter(::essai::kConsultation);
-    TFicheInternetTextesInformatifs* f = Page();
+    QPointer<TFicheInternetTextesInformatifs> f = Page();
     ASSERT_NE(f, nullptr);
     const uint32_t s6 = Section(sixieme), sA = Section(ajoute);
     ASSERT_NE(s6, 0u);
@@ -256,7 +257,7 @@ TEST_F(TextesInformatifsNiveaux, ConsultationNeChangeRien) {
         EXPECT_EQ(r.Reponses(), 0) << "no entry opens";
     }
     EXPECT_EQ(Libelle(), "Information");
-    EXPECT_FALSE(ZoneTextesInformatifs()->CasesTitre.at(sA)->isEnabled());
+    for (const auto& [section, c] : ZoneTextesInformatifs()->CasesTitre) EXPECT_FALSE(c->isEnabled()) << "section " << section;
     Cocher(ZoneTextesInformatifs()->CasesTitre.at(sA));
     EXPECT_EQ(Lire(ajoute).TextePublie, 0);
     {
@@ -267,7 +268,7 @@ TEST_F(TextesInformatifsNiveaux, ConsultationNeChangeRien) {
     }
     EXPECT_EQ(Lire(sixieme).TexteInformatif.Texte(), "Le coll\xE8ge");
     EXPECT_EQ(Lire(sixieme).TextePublie, 1);
-    Photographier("textes-informatifs-consultation.png");
+    Photographier("textes-informatifs-LEC-consultation.png");
 }
 
 }  // namespace
