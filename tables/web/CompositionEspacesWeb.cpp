@@ -201,7 +201,8 @@ CompositionWeb DonnerCompositionEtablissement() {
     }
     for (size_t i = 0; i < espaces.size(); ++i) {
         c.Colonnes.push_back({espaces[i], {}});
-        c.CouleurBarre = CouleurBarreCompoWeb(espaces[i]);
+        // the preview shows the first column's tabs in their space's colours: its bar too
+        if (i == 0) c.CouleurBarre = CouleurBarreCompoWeb(espaces[i]);
         const std::vector<NoeudCompoWeb> ceux = i == 0 ? noeuds : NoeudsEspaceCompoWeb(espaces[i]);
         for (const NoeudCompoWeb& n : ceux) {
             auto l = std::find_if(c.Lignes.begin(), c.Lignes.end(), [&](const LigneCompositionWeb& x) { return x.Onglet == n.Onglet; });

@@ -33,7 +33,7 @@ struct CompositionWeb {
     bool Modification = false;  // the access mode allows changes
     std::vector<ColonneCompositionWeb> Colonnes;
     // The menu bar colour as the tree holds it: the tab bar's "CouleurFond", else the space's
-    // background; the establishment's is the last column's space.
+    // background; the establishment's is the first column's space, whose tabs the preview shows.
     std::string CouleurBarre;
     std::vector<LigneCompositionWeb> Lignes;
 };

@@ -106,7 +106,8 @@ TEST_F(CompositionEspacesWeb, OngletNonConfigurable) {
 }
 
 // The menu bar's colour: the space's background where its tab bar declares none (the default
-// options), the bar's own colour once it holds one. The establishment takes its last column's space.
+// options), the bar's own colour once it holds one. The establishment takes the parents' space, whose
+// tabs the preview shows, not another column's.
 TEST_F(CompositionEspacesWeb, CouleurDeLaBarreDeMenu) {
     CreerProfil("Profil", {});
     OptionsPublicationDeclarerDefauts();
@@ -114,12 +115,15 @@ TEST_F(CompositionEspacesWeb, CouleurDeLaBarreDeMenu) {
         uint32_t Espace;
         const char* Fond;
     };
-    const Cas cas[] = {{kEspaceProfesseurs, "#FDDBBA"}, {kEspaceAcademies, "#FBE1AD"}};
+    const Cas cas[] = {{kEspaceProfesseurs, "#FDDBBA"}, {kEspaceParents, "#CCCCFF"}};
     for (const Cas& k : cas) {
         ASSERT_FALSE(OptionsPublicationExiste(OngletEspace(k.Espace, 0), "CouleurFond", 0)) << k.Espace;
         const CompositionWeb c = k.Espace == kEspaceProfesseurs ? DonnerCompositionProfesseurs() : DonnerCompositionEtablissement();
         EXPECT_EQ(c.CouleurBarre, k.Fond) << k.Espace;
     }
+    // another column's bar colour leaves the preview's alone
+    ASSERT_TRUE(OptionsPublicationCreer(OngletEspace(kEspaceAcademies, 0), "CouleurFond", 0, true, 0, "#654321", web::kGenreCouleur));
+    EXPECT_EQ(DonnerCompositionEtablissement().CouleurBarre, "#CCCCFF");
     for (const Cas& k : cas) {
         ASSERT_TRUE(OptionsPublicationCreer(OngletEspace(k.Espace, 0), "CouleurFond", 0, true, 0, "#123456", web::kGenreCouleur)) << k.Espace;
         const CompositionWeb c = k.Espace == kEspaceProfesseurs ? DonnerCompositionProfesseurs() : DonnerCompositionEtablissement();
