@@ -88,7 +88,13 @@ TFicheChoixDate::TFicheChoixDate() {
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
     for (int touche : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* entree = new QShortcut(QKeySequence(touche), this);
-        QObject::connect(entree, &QShortcut::activated, [this] { BtnOkClick(); });
+        // Entrée sur Annuler, atteint au clavier, annule quand même
+        QObject::connect(entree, &QShortcut::activated, [this] {
+            if (BtnCancel->hasFocus())
+                SetModalResult(mrCancel);
+            else
+                BtnOkClick();
+        });
     }
     BtnOk->setFocus();
 }

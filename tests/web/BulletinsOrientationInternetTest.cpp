@@ -330,6 +330,20 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
         CliquerBoutonInternetBulletins(f->BoutonColonne[2]);
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").PublierBulletins[1], 1) << "Enter on Annuler cancels";
+    // the choice moved with the keyboard's arrows is the one validated
+    int32_t choixClavier = 0;
+    {
+        test::Repondeur<TFicheChoixAction> r([&](TFicheChoixAction* a) {
+            a->RBSelectionnerCoche->setFocus();
+            QTest::keyClick(a->RBSelectionnerCoche, Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            EXPECT_TRUE(a->RBDeselectionnerCoche->isChecked());
+            choixClavier = a->Choix;
+            QTest::keyClick(a, Qt::Key_Escape);
+        });
+        CliquerBoutonInternetBulletins(f->BoutonColonne[2]);
+    }
+    EXPECT_EQ(choixClavier, 3);
     // the third period's date for the selected 3A only, then for every ticked class
     const double d1 = EncoderDate(2027, 6, 1), d2 = EncoderDate(2027, 6, 20);
     f->ListeDatesInternetBulletins->ViderSelection();
@@ -345,6 +359,16 @@ TEST_F(BulletinsOrientationInternet, BulletinsBoutonsDeColonne) {
     }
     EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[2], d1);
     EXPECT_NE(ClasseNommeeInternetBulletins("3B").DatesBulletins[2], d1) << "not selected";
+    // a date chosen, then Enter pressed on Annuler reached with the keyboard: nothing dated
+    {
+        test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* d) {
+            EXPECT_TRUE(d->DefinirDateCalendrier(d2));
+            d->BtnCancel->setFocus();
+            QTest::keyClick(d->BtnCancel, Qt::Key_Return);
+        });
+        CliquerBoutonInternetBulletins(f->BoutonColonne[5]);
+    }
+    EXPECT_EQ(ClasseNommeeInternetBulletins("3A").DatesBulletins[2], d1) << "Enter on Annuler cancels";
     {
         test::Repondeur<TFicheChoixDate> r(Date(d2, 1));
         CliquerBoutonInternetBulletins(f->BoutonColonne[3]);
