@@ -1,5 +1,6 @@
 #include "web/InternetTextesInformatifs.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -170,7 +171,15 @@ void TFicheInternetTextesInformatifs::Remplir() {
         NiveauxDesSections.push_back(niveau.Numero);
         ++n;
     }
-    if (ZoneTextesInformatifsPage) ZoneTextesInformatifsPage->Construire(false, "");
+    if (!ZoneTextesInformatifsPage) return;
+    TAffichageTexte* zone = ZoneTextesInformatifsPage.data();
+    zone->Construire(false, "");
+    // A box ticked from the keyboard writes as a mouse click does: the zone's own handler waits for
+    // a mouse release, so Space would show a level published that the base does not publish.
+    for (const auto& [section, c] : zone->CasesTitre) {
+        c->OnMouseUp = nullptr;
+        QObject::connect(c, &QAbstractButton::clicked, zone, [zone, section = section] { zone->CliquerTitre(section); });
+    }
 }
 
 void TFicheInternetTextesInformatifs::VyxPanelLibelleMouseUp() {

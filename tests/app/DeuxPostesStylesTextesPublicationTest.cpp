@@ -4,7 +4,9 @@
 // window docked as the composition docks it. On the message body's style A presses bold; B, not
 // refreshed, still shows it up and presses italic: its write takes A's change in first, so both bits
 // stay and B's page shows them; A takes B's change in and shows italic. On the informative texts A
-// publishes the first level; B shows it once it has taken the change in. Pictures:
+// publishes the first level; B shows it once it has taken the change in. On the first level's text A
+// types one; B, not refreshed, types another: refused with a message, A's text kept and shown on B;
+// typed again once up to date, it is written and A reads it. Pictures:
 // styles-textes-deux-postes-*.png.
 #include <gtest/gtest.h>
 
@@ -100,6 +102,35 @@ TEST_F(DeuxPostesStylesTextesPublication, NiveauPublieSurUnPosteLuSurLAutre) {
     EXPECT_EQ(b.Demander("publie"), apres);
     EXPECT_EQ(b.Demander("coche"), apres) << "B's page follows";
     b.Image("b-SB-secretaire-texte-publie");
+}
+
+TEST_F(DeuxPostesStylesTextesPublication, TexteDUnNiveauEcritSurDeuxPostesSansPerte) {
+    ASSERT_EQ(a.Demander("internet 15"), "ok");
+    ASSERT_EQ(b.Demander("reglages 15"), "ok");
+    const std::string avant = a.Demander("lu");
+    ASSERT_EQ(b.Demander("affiche"), avant);
+    a.Demander("messages");
+    b.Demander("messages");
+
+    ASSERT_EQ(a.Demander("texte Reunion des parents le 12"), "ok");
+    EXPECT_EQ(a.Demander("lu"), "Reunion des parents le 12");
+
+    // B, not refreshed, still shows the old text and types another over it: refused with a
+    // message, A's text kept, and B's page shows what the base holds
+    EXPECT_EQ(b.Demander("affiche"), avant) << "not yet taken in";
+    ASSERT_EQ(b.Demander("texte Sortie au musee"), "ok");
+    EXPECT_EQ(b.Demander("lu"), "Reunion des parents le 12") << "A's text not lost";
+    EXPECT_GE(std::stoi(b.Demander("messages")), 1) << "B is told";
+    EXPECT_EQ(b.Demander("affiche"), "Reunion des parents le 12");
+    b.Image("b-SB-secretaire-texte-refuse");
+    EXPECT_EQ(a.Demander("messages"), "0");
+
+    // once up to date, B's text is written and A reads it
+    ASSERT_EQ(b.Demander("texte Sortie au musee"), "ok");
+    EXPECT_EQ(b.Demander("lu"), "Sortie au musee");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("lu"), "Sortie au musee");
+    EXPECT_EQ(a.Demander("affiche"), "Sortie au musee");
 }
 
 } // namespace

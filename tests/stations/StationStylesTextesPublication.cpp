@@ -14,6 +14,10 @@
 //   "cocher"            a click on the first level's box of the texts page: "1" or "0" after it
 //   "coche"             that box as the page shows it: "1", "0" or "absente"
 //   "publie"            the first level's stored published flag: "1" or "0"
+//   "texte MOTS"        a click on the first level's text line and MOTS typed over it, Return: "ok",
+//                       or "ko" and what failed
+//   "affiche"           the first level's text as the page shows it ("absent" without a page)
+//   "lu"                the first level's stored text
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include "StationDisciplineCommune.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/web/CompositionEspacesWeb.h"
 #include "tables/web/TvlPublicationSurInternet.h"
@@ -81,6 +86,35 @@ QCheckBox* CaseNiveauStylesTextes() {
     if (!zone) return nullptr;
     auto c = zone->CasesTitre.find(1);
     return c == zone->CasesTitre.end() ? nullptr : c->second;
+}
+
+tvl::vcl::TLabel* LigneNiveauStylesTextes() {
+    tvl::TAffichageTexte* zone = tvl::ZoneTextesInformatifs();
+    if (!zone) return nullptr;
+    for (tvl::vcl::TLabel* l : zone->Lignes)
+        if (l->Tag == 1) return l;
+    return nullptr;
+}
+
+std::string TaperTexteNiveauStylesTextes(const std::string& texte) {
+    tvl::vcl::TLabel* ligne = LigneNiveauStylesTextes();
+    if (!ligne) return "ko no line";
+    bool tape = false;
+    {
+        essai_discipline::ReponseUnique saisie([&] {
+            QWidget* champ = tvl::ChampSaisieTexte.data();
+            if (!champ || !champ->isVisible()) return false;
+            tape = true;
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, QString::fromStdString(texte));
+            QTest::keyClick(champ, Qt::Key_Return);
+            return true;
+        });
+        QTest::mouseClick(ligne, Qt::LeftButton, {}, ligne->rect().center());
+        QTest::qWait(100);
+        Patienter();
+    }
+    return tape ? "ok" : "ko no entry";
 }
 
 uint32_t PremierNiveauStylesTextes() {
@@ -153,6 +187,16 @@ int main(int argc, char** argv) {
                     c = CaseNiveauStylesTextes();
                 }
                 Dire(!c ? "absente" : c->isChecked() ? "1" : "0");
+            } else if (cmd == "texte") {
+                std::string texte;
+                std::getline(in >> std::ws, texte);
+                Dire(TaperTexteNiveauStylesTextes(texte));
+            } else if (cmd == "affiche") {
+                tvl::vcl::TLabel* l = LigneNiveauStylesTextes();
+                Dire(l ? l->Caption() : "absent");
+            } else if (cmd == "lu") {
+                const auto r = tvl::LireEnregistrement<tvl::Niveau>(PremierNiveauStylesTextes());
+                Dire(r ? r->TexteInformatif.Texte() : "absent");
             } else if (cmd == "publie") {
                 const auto r = tvl::LireEnregistrement<tvl::Niveau>(PremierNiveauStylesTextes());
                 Dire(!r ? "absent" : r->TextePublie ? "1" : "0");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -269,6 +270,28 @@ TEST_F(TextesInformatifsNiveaux, ConsultationNeChangeRien) {
     EXPECT_EQ(Lire(sixieme).TexteInformatif.Texte(), "Le coll\xE8ge");
     EXPECT_EQ(Lire(sixieme).TextePublie, 1);
     Photographier("textes-informatifs-LEC-consultation.png");
+}
+
+TEST_F(TextesInformatifsNiveaux, CaseCocheeAuClavierEcritCommeALaSouris) {
+    Connecter(::essai::kSecretaire);
+    QPointer<TFicheInternetTextesInformatifs> f = Page();
+    ASSERT_NE(f, nullptr);
+    const uint32_t sA = Section(ajoute);
+    ASSERT_NE(sA, 0u);
+    // Space on the focused box, twice: each time the box and the base agree
+    for (const uint8_t attendu : {uint8_t(1), uint8_t(0)}) {
+        QCheckBox* c = ZoneTextesInformatifs()->CasesTitre.at(sA);
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Space);
+        EXPECT_EQ(Lire(ajoute).TextePublie, attendu);
+        EXPECT_EQ(ZoneTextesInformatifs()->CasesTitre.at(sA)->isChecked(), attendu == 1);
+    }
+    // one mouse click writes once: ticked, and the base says so
+    Cocher(ZoneTextesInformatifs()->CasesTitre.at(sA));
+    EXPECT_EQ(Lire(ajoute).TextePublie, 1);
+    EXPECT_TRUE(ZoneTextesInformatifs()->CasesTitre.at(sA)->isChecked());
+    Rouvrir();
+    EXPECT_EQ(Lire(ajoute).TextePublie, 1);
 }
 
 }  // namespace
