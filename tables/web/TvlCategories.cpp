@@ -31,7 +31,10 @@ constexpr const char* kCleCategorieParDefaut = "TvlInternetCategorieDivers";
 // Bounds of an image taken from outside: what a news picture can reasonably be.
 constexpr qint64 kTailleMaxImage = 16 * 1024 * 1024;
 constexpr int kCoteMaxImage = 8000;
-// The decoder's own allocation bound, in Mo: an 8000 x 8000 image in 32 bits fits.
+// Points in all: decoded in 32 bits they stay under the decoder's default bound of 128 Mo, so that a
+// picture too large is told so rather than unreadable.
+constexpr qint64 kPointsMaxImage = 32'000'000;
+// The decoder's own allocation bound, in Mo, when nothing lower is set.
 constexpr int kAllocationMaxImageMo = 256;
 
 bool DecoderCategories(const uint8_t* d, void* m, const DescriptionTable&) {
@@ -110,7 +113,8 @@ EtatImageCategorie DecoderCategories(const QByteArray& octets, std::initializer_
     if (!connu) return EtatImageCategorie::FormatRefuse;
     const QSize taille = lecteur.size();
     if (!taille.isValid() || taille.isEmpty()) return EtatImageCategorie::Illisible;
-    if (taille.width() > kCoteMaxImage || taille.height() > kCoteMaxImage) return EtatImageCategorie::TropGrande;
+    if (taille.width() > kCoteMaxImage || taille.height() > kCoteMaxImage || qint64(taille.width()) * taille.height() > kPointsMaxImage)
+        return EtatImageCategorie::TropGrande;
     if (format == "jpeg" && !JpegCompletCategories(octets)) return EtatImageCategorie::Tronquee;
     if (!lecteur.read(&image) || image.isNull() || image.size() != taille) {
         image = QImage();
@@ -169,13 +173,20 @@ QString TrouverCategories(const std::string& dossier, const QString& nom) {
     return {};
 }
 
+// The base's own folder first; then, for a base whose images were kept before they lay beside it,
+// the folder of its number, only read; then the program's.
 QString FichierImage(uint32_t ident) {
     const QString nom = QString::number(ident) + QStringLiteral(".jpg");
-    std::string base, defaut;
+    std::string base, ancien, defaut;
     DossierImagesCategoriesBase(base);
+    if (!base.empty()) DossierImagesCategoriesAncien(ancien);
     DossierImagesCategoriesDefaut(defaut);
-    QString chemin = base.empty() ? QString() : TrouverCategories(base, nom);
-    return chemin.isEmpty() ? TrouverCategories(defaut, nom) : chemin;
+    for (const std::string* dossier : {&base, &ancien, &defaut}) {
+        if (dossier->empty()) continue;
+        const QString chemin = TrouverCategories(*dossier, nom);
+        if (!chemin.isEmpty()) return chemin;
+    }
+    return {};
 }
 
 void EcrireRecordImage(FluxBase& flux, uint32_t ident) {
@@ -311,6 +322,10 @@ RenommageCategorie RenommerCategorieDe(uint32_t numero, const std::string& nom) 
 
 void DossierImagesCategoriesDefaut(std::string& chemin) {
     chemin = win::DataFolder() + "/Image/CategorieDesActualites/Defaut/";
+}
+
+void DossierImagesCategoriesAncien(std::string& chemin) {
+    chemin = win::DataFolder() + "/Image/CategorieDesActualites/" + std::to_string(FichierBaseDonnees.NumeroIdentificationBaseCourante()) + "/";
 }
 
 std::string DossierImagesCategoriesDeBase(const std::string& cheminBase) {

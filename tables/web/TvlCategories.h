@@ -70,6 +70,10 @@ RenommageCategorie RenommerCategorieDe(uint32_t numero, const std::string& nom);
 
 // The images shipped with the program, read when a base has none of its own.
 void DossierImagesCategoriesDefaut(std::string& chemin);
+// Where the images of the open base lay before they lay beside it: a folder named by its number in
+// the program's data folder, which the copies of a base share. Only read, when the base's own
+// folder lacks an image; never written.
+void DossierImagesCategoriesAncien(std::string& chemin);
 // "<folder of the base>/<base name without extension>.CategoriesActualites/"; empty without a base.
 std::string DossierImagesCategoriesDeBase(const std::string& cheminBase);
 // The same for the open base (CheminBase).
@@ -95,7 +99,7 @@ enum class EtatImageCategorie : uint8_t {
     Gardee,
     Illisible,      // no image whose content the program decodes, or a file that cannot be read
     FormatRefuse,   // a ".png" file, or an image of another kind than JPEG, GIF and bitmap
-    TropGrande,     // over 16 Mo, or a side over 8000 pixels
+    TropGrande,     // over 16 Mo, a side over 8000 pixels, or over 32 million pixels
     Tronquee,       // a JPEG whose data stop before their end
     NonEnregistree  // no base, no such category, or the file could not be written
 };

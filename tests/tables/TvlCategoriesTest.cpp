@@ -254,6 +254,8 @@ TEST_F(Categories, FichiersImageChoisis) {
         {"coupe.jpg", JpegCoupe(), EtatImageCategorie::Tronquee, {}},
         {"geante.jpg", JpegAnnoncant(20000, 20000), EtatImageCategorie::TropGrande, {}},
         {"large.jpg", JpegAnnoncant(8001, 10), EtatImageCategorie::TropGrande, {}},
+        {"7000x6000.jpg", JpegAnnoncant(7000, 6000), EtatImageCategorie::TropGrande, {}},
+        {"8000x4000.jpg", OctetsImage(Uni(8000, 4000, Qt::darkCyan), "JPEG"), EtatImageCategorie::Gardee, Qt::darkCyan},
         {"lourde.bmp", QByteArray(17 * 1024 * 1024, 'B'), EtatImageCategorie::TropGrande, {}},
         {"texte.jpg", QByteArray("Bonjour, ceci n'est pas une image."), EtatImageCategorie::Illisible, {}},
         {"vide.jpg", QByteArray(), EtatImageCategorie::Illisible, {}},
@@ -315,6 +317,69 @@ TEST_F(Categories, DeuxCopiesNePartagentPasLeursImages) {
     CheminImageCategorie(a, chemin);
     EXPECT_TRUE(Proche(CouleurAuCentre(chemin + ".jpg"), Qt::green));
     EXPECT_TRUE(CopierImagesCategories(BaseDans("rien", "Vide.TVL"), nouvelle)) << "a base without images copies nothing";
+}
+
+// A base whose images were kept in the folder of its number, before they lay beside it, still shows
+// them: each image is read from its own folder first, then from that one, then from the program's.
+// A new picture goes beside the base and the old folder is left as it was; a base of another number
+// does not read it.
+TEST_F(Categories, UneBaseDAvantGardeSesImages) {
+    ASSERT_TRUE(CreerCategorie("A", true, true, true));
+    const uint32_t a = Numero();
+    ASSERT_TRUE(CreerCategorie("B", true, true, true));
+    ASSERT_TRUE(CreerCategorie("C", true, true, true));
+    std::string ancien, base, defaut;
+    DossierImagesCategoriesAncien(ancien);
+    DossierImagesCategoriesBase(base);
+    DossierImagesCategoriesDefaut(defaut);
+    ASSERT_NE(ancien, base);
+    struct Efface {
+        std::string d;
+        ~Efface() { TDirectory::Supprimer(d, true); }
+    } efface{ancien};
+    Deposer(ancien, "1.jpg", OctetsImage(Uni(8, 8, Qt::green), "JPEG"));
+    Deposer(ancien, "2.JPG", OctetsImage(Uni(8, 8, Qt::green), "JPEG"));
+    Deposer(base, "2.jpg", OctetsImage(Uni(8, 8, Qt::blue), "JPEG"));
+    Deposer(defaut, "3.jpg", OctetsImage(Uni(8, 8, Qt::red), "JPEG"));
+    const auto couleurs = [] {
+        FluxBaseMemoire flux;
+        LireToutesImagesCategories(flux);
+        std::vector<std::pair<uint32_t, QColor>> lues;
+        for (const ImageCategorie& i : ImagesCategoriesDuFlux(flux.Octets()))
+            lues.emplace_back(i.Ident, i.Image.pixelColor(i.Image.width() / 2, i.Image.height() / 2));
+        return lues;
+    };
+    struct Attendu {
+        uint32_t ident;
+        QColor couleur;
+        const char* quoi;
+    };
+    const auto verifier = [&](const std::vector<Attendu>& attendus, const std::string& quand) {
+        const auto lues = couleurs();
+        ASSERT_EQ(lues.size(), attendus.size()) << quand;
+        for (size_t i = 0; i < lues.size(); ++i) {
+            EXPECT_EQ(lues[i].first, attendus[i].ident) << quand << ": " << attendus[i].quoi;
+            EXPECT_TRUE(Proche(lues[i].second, attendus[i].couleur)) << quand << ": " << attendus[i].quoi;
+        }
+    };
+    verifier({{1, Qt::green, "from the old folder"}, {2, Qt::blue, "its own folder first"}, {3, Qt::red, "the program's last"}},
+             "before");
+
+    const QByteArray jaune = OctetsImage(Uni(8, 8, Qt::yellow), "JPEG");
+    FluxBaseMemoire image(std::vector<uint8_t>(jaune.begin(), jaune.end()));
+    ASSERT_TRUE(EcrireImageCategorie(a, image));
+    std::string chemin;
+    CheminImageCategorie(a, chemin);
+    EXPECT_EQ(chemin, base + "1");
+    EXPECT_TRUE(Proche(CouleurAuCentre(ancien + "1.jpg"), Qt::green)) << "the old folder is never written";
+    verifier({{1, Qt::yellow, "the new picture"}, {2, Qt::blue, "own"}, {3, Qt::red, "program's"}}, "after a new picture");
+
+    FichierBaseDonnees.NumeroIdentificationBaseCourante = [] { return uint16_t(4322); };
+    CheminBase = BaseDans("autre", "Autre.TVL");
+    verifier({{3, Qt::red, "another number reads only the program's"}}, "another base");
+    CheminBase.clear();
+    FichierBaseDonnees.NumeroIdentificationBaseCourante = [] { return uint16_t(4321); };
+    verifier({{3, Qt::red, "no base: the program's only"}}, "no base");
 }
 
 // ---- The images stream -----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QTest>
@@ -292,6 +293,33 @@ TEST_F(ListeCategoriesActualites, ImagesChoisiesEtRelues) {
     EXPECT_GT(PixelsDansImage(1, Qt::green), 100) << "read again from beside the base";
     EXPECT_GT(PixelsDansImage(3, Qt::blue), 100);
     EXPECT_EQ(PixelsDansImage(2, Qt::green) + PixelsDansImage(2, Qt::blue), 0);
+}
+
+// A base whose pictures lie where they were kept before, in the folder of its number, still shows
+// them once reopened; a picture chosen then goes beside the base and the old file stays as it was.
+TEST_F(ListeCategoriesActualites, ImagesDUneBaseDAvantMontrees) {
+    std::string ancien;
+    DossierImagesCategoriesAncien(ancien);
+    struct Efface {
+        std::string d;
+        ~Efface() { QDir(QString::fromStdString(d)).removeRecursively(); }
+    } efface{ancien};
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ancien)));
+    Deposer("vert.jpg", OctetsImage(Qt::green, 60, 60, "JPEG"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Chemin("vert.jpg")), QString::fromStdString(ancien + "2.jpg")));
+    Rouvrir();
+    EXPECT_GT(PixelsDansImage(2, Qt::green), 100);
+    EXPECT_EQ(PixelsDansImage(1, Qt::green), 0);
+
+    EXPECT_EQ(ChoisirImage(2, Deposer("jaune.bmp", OctetsImage(Qt::yellow, 30, 30, "BMP"))), 1);
+    EXPECT_GT(PixelsDansImage(2, Qt::yellow), 100);
+    EXPECT_EQ(PixelsDansImage(2, Qt::green), 0);
+    std::string base;
+    DossierImagesCategoriesBase(base);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(base + "2.jpg")));
+    QImage reste;
+    ASSERT_TRUE(reste.load(QString::fromStdString(ancien + "2.jpg")));
+    EXPECT_GT(reste.pixelColor(30, 30).green(), 200) << "the old folder is not written";
 }
 
 // A picture is never drawn in a cell 10 pixels wide or less: the panel narrowed until the picture
