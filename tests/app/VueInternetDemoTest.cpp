@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -26,11 +27,13 @@
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
 #include "controls/VclPanel.h"
+#include "controls/VclSaisie.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/web/CompositionEspacesWeb.h"
+#include "tables/web/TvlCategories.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "web/FichePublicationInternet.h"
 #include "web/VueNet.h"
@@ -244,6 +247,51 @@ TEST_F(VueInternetDemo, PageMenusInscriteFermeeAuPassageAuxActualites) {
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(menus.activations, 1);
+}
+
+// A click on another page while a category's name is typed in place only ends the entry: the name
+// is taken, the page stays; the next click changes the page.
+TEST_F(VueInternetDemo, ClicSurUnePagePendantUneSaisieNeFaitQueLaTerminer) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    ASSERT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+    TVyxStringList* liste = HotePageNet(kPageNetActualites)->findChild<TVyxStringList*>("ListeCategories");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible());
+    const std::vector<LigneCategorieActualites> avant = LignesCategories();
+    ASSERT_FALSE(avant.empty());
+    int colonneNom = -1;
+    for (int c = 0; c < liste->ColCount() && colonneNom < 0; ++c)
+        if (liste->LireNomColonneAffichee(c + 1) == "ColNom") colonneNom = c;
+    ASSERT_GE(colonneNom, 0);
+    vcl::TRect r;
+    liste->RectangleCellule(colonneNom, liste->FixedRows(), r);
+    const QPoint nom((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTabWidget* o = OngletsNet();
+    const QPoint composition = o->tabBar()->tabRect(kPageNetCompositionSiteProfesseur).center();
+    bool saisi = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (saisi || !champ || !champ->isVisible()) return;
+        saisi = true;
+        champ->selectAll();
+        QTest::keyClicks(champ, "Voyages");
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, composition);
+    });
+    minuteur.start(5);
+    QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, nom);
+    QTest::mouseDClick(liste->Client(), Qt::LeftButton, {}, nom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saisi && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()); }, 5000));
+    minuteur.stop();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1) << "the click only ended the entry";
+    EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
+    const std::vector<LigneCategorieActualites> apres = LignesCategories();
+    ASSERT_EQ(apres.size(), avant.size());
+    EXPECT_EQ(apres.front().Nom, "Voyages") << "the entry was validated";
+    ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetCompositionSiteProfesseur));
+    EXPECT_NE(FicheAffichageCompositionEspaceInternet(), nullptr);
 }
 
 // Everything assembled: in both compositions, each row that has settings, clicked on its label with
