@@ -211,6 +211,8 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
     EXPECT_TRUE(c->BtnAffProfesseur->Down());
     EXPECT_FALSE(c->BtnAffParent->Down());
+    EXPECT_GT(c->PanelAffichageCompositionEspaceInternetPrincipal->height(), 300) << "laid out in the page's size";
+    test::SauverImage(f, "vue-net-composition-retour-administrateur");
 
     // and the establishment's button takes it back
     ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffParent));
