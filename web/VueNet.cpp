@@ -117,14 +117,13 @@ void ActiverVueNet(QWidget* hote, int32_t demandee) {
     f->OngletNet->hide();
     PoserDansHote(f, hote);
     if (page >= 0) {
-        {
-            const QSignalBlocker silence(f->OngletNet);
-            f->OngletNet->setCurrentIndex(page);
-        }
-        f->OngletNetChange();
+        const QSignalBlocker silence(f->OngletNet);
+        f->OngletNet->setCurrentIndex(page);
     }
+    // shown before the page's screen docks, so that it lays out in the size it will have
     f->OngletNet->show();
     f->show();
+    if (page >= 0) f->OngletNetChange();
 }
 
 void ActualiserVueNet(int32_t argument) {

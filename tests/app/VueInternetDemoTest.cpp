@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -171,9 +172,16 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
 
     // the teachers' button clicked twice: down both times, the teachers' space docked
     ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffProfesseur));
+    c = FicheAffichageCompositionEspaceInternet();
+    ASSERT_NE(c, nullptr);
+    // a docking again would free the grid the first click docked
+    const QPointer<TVyxStringList> grille = c->PanelAffichageCompositionEspaceInternetPrincipal->findChild<TVyxStringList*>("ListeOngletSite");
+    ASSERT_FALSE(grille.isNull());
     ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffProfesseur));
     c = FicheAffichageCompositionEspaceInternet();
     ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(grille.isNull()) << "the second click docks nothing again";
+    EXPECT_TRUE(grille && grille->isVisible());
     EXPECT_TRUE(c->BtnAffProfesseur->Down()) << "a second click does not raise it";
     EXPECT_FALSE(c->BtnAffParent->Down());
     EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
@@ -203,6 +211,8 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     EXPECT_EQ(EspaceCompositionAffiche(), kEspaceCompositionProfesseurs);
     EXPECT_TRUE(c->BtnAffProfesseur->Down());
     EXPECT_FALSE(c->BtnAffParent->Down());
+    EXPECT_GT(c->PanelAffichageCompositionEspaceInternetPrincipal->height(), 300) << "laid out in the page's size";
+    test::SauverImage(f, "vue-net-composition-retour-administrateur");
 
     // and the establishment's button takes it back
     ASSERT_NO_FATAL_FAILURE(Cliquer(c->BtnAffParent));
@@ -403,6 +413,25 @@ TEST_F(VueInternetDemo, AgendaInscritOuvreLOngletAuDroitAgenda) {
     EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetAgenda"}));
     EXPECT_EQ(PageNetAffichee(), kPageNetAgenda + 1) << "from the news page, hidden, on to the agenda";
     EXPECT_EQ(agenda.activations, 1);
+}
+
+// The agenda and menus screens registered, a user with the news right alone sees neither page;
+// asked for the agenda, the view goes on past the menus and the composition, round to the news.
+TEST_F(VueInternetDemo, AgendaEtMenusInscritsCachesSansLeursDroits) {
+    GardePageNet agenda(kPageNetAgenda), menus(kPageNetMenus);
+    ASSERT_NO_FATAL_FAILURE(OuvrirComptes({kCasBureauNet[0].Compte}));
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieAgenda());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieMenus());
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites"}));
+    EXPECT_FALSE(PageNetVisible(kPageNetAgenda));
+    EXPECT_FALSE(PageNetVisible(kPageNetMenus));
+    SelectionnerOnglet(kOngletInternet, kPageNetAgenda, true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+    EXPECT_EQ(PagesOnglets[kOngletInternet], kPageNetActualites);
+    EXPECT_EQ(agenda.activations, 0);
+    EXPECT_EQ(menus.activations, 0);
 }
 
 // A teacher whose profile, made on the profiles screen by the supervisor, lets him consult the news.
