@@ -246,6 +246,76 @@ bool ChoisirDateCelluleInternetBulletins(TVyxSortedStringList* liste, size_t lig
     return true;
 }
 
+// The row of the grid's data under a grid row, or none on the title rows and past the end.
+const ClassePublicationInternet* LigneGrilleInternetBulletins(const std::vector<ClassePublicationInternet>& lignes, TVyxSortedStringList* liste,
+                                                              int row) {
+    const int i = row - liste->Liste->FixedRows();
+    return i >= 0 && size_t(i) < lignes.size() ? &lignes[size_t(i)] : nullptr;
+}
+
+// The buttons over the columns, tags from 1: a date button opens the date, a check button the action.
+template <class Fiche, size_t N>
+void CreerBoutonsColonneInternetBulletins(Fiche* f, std::array<TVyxSpeedButton*, N>& boutons, bool (*estDate)(int)) {
+    for (int tag = 1; tag <= int(N); ++tag) {
+        const bool date = estDate(tag);
+        TVyxSpeedButton* b = boutons[size_t(tag - 1)] = BoutonColonneInternetBulletins(f->PanelBoutons, tag, date, f->ImageCoche);
+        b->OnClick = [f, tag, date](vcl::TObject*) {
+            if (date)
+                f->BoutonColonneDateClick(tag);
+            else
+                f->BoutonColonneCocheClick(tag);
+        };
+    }
+}
+
+// The start of a page's filling: the mode read, the explanation and buttons shown in modification
+// only, the classes read again and the grid emptied and set up.
+template <class Fiche>
+void CommencerRemplirInternetBulletins(Fiche& f, TVyxSortedStringList* liste, int lignesTitre) {
+    f.Modification = EnModificationInternetBulletins();
+    f.PanelTexte->SetVisible(f.Modification);
+    f.PanelBoutons->SetVisible(f.Modification);
+    f.Lignes = LireClassesPublicationInternet();
+    liste->SupprimerColonnes();
+    PreparerListeInternetBulletins(liste, lignesTitre, f.Modification);
+}
+
+// The classes' name column, in bold on white.
+template <class Fiche>
+void AjouterColonneNomInternetBulletins(Fiche& f, TVyxSortedStringList* liste) {
+    const auto nom = [&f](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
+        const ClassePublicationInternet* c = f.LigneGrille(row);
+        auto& cv = l->Canvas();
+        FondInternetBulletins(cv, r, true, etat);
+        if (!c) return;
+        cv.Font.SetStyle(vcl::fsBold);
+        DessinerTexteCellule(cv, r, 2, 0, c->Nom, kFormatNomInternetBulletins);
+        cv.Font.SetStyle(0);
+    };
+    liste->AjouterColonne("ColLibelleClasse", 100, TitreInternetBulletins({TraduireCle("EcnInternetBulletinsNom")}), nullptr, nom, nullptr, "");
+}
+
+// A click on a data cell, in modification mode only, runs the routine on that row (counted from 0).
+TEditionColonne ClicLigneInternetBulletins(const std::vector<ClassePublicationInternet>& lignes, std::function<void(size_t)> routine) {
+    return [&lignes, routine](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+        continuer = false;
+        if (!(liste->VyxOptions() & AvecModification)) return;
+        const int i = row - liste->FixedRows();
+        if (i >= 0 && size_t(i) < lignes.size()) routine(size_t(i));
+    };
+}
+
+// The grid's panel fitted to the grid, the buttons over their columns.
+template <size_t N>
+void DisposerInternetBulletins(TVyxPanel* panneau, TVyxSortedStringList* liste, std::array<TVyxSpeedButton*, N>& boutons) {
+    AjusterPanneauListeInternetBulletins(panneau, liste);
+    PlacerBoutonsInternetBulletins(liste, boutons.data(), boutons.size());
+    liste->Invalidate();
+}
+
+bool EstBoutonDateInternetBulletins(int tag) { return tag % 2 == 0; }
+bool EstBoutonDateOrientationInternet(int tag) { return tag != 1 && tag != 6 && tag != 8; }
+
 } // namespace
 
 bool PeriodeBulletinApplicable(uint8_t genre, int periode) {
@@ -332,41 +402,17 @@ TFicheInternetBulletins::TFicheInternetBulletins() {
                                      ListeDatesInternetBulletins, "PanelListeDatesInternetBulletins", "ListeDatesInternetBulletins", 28);
     LabelTexte1 = LibelleInternetBulletins(PanelTexte, "LabelTexte1", TraduireCle("EcnInternetBulletinsTexte1"), 6);
     ImageCoche = ImageCocheInternetBulletins();
-    for (int tag = 1; tag <= 6; ++tag) {
-        const bool date = tag % 2 == 0;
-        TVyxSpeedButton* b = BoutonColonne[size_t(tag - 1)] = BoutonColonneInternetBulletins(PanelBoutons, tag, date, ImageCoche);
-        b->OnClick = [this, tag, date](vcl::TObject*) {
-            if (date)
-                BoutonColonneDateClick(tag);
-            else
-                BoutonColonneCocheClick(tag);
-        };
-    }
+    CreerBoutonsColonneInternetBulletins(this, BoutonColonne, EstBoutonDateInternetBulletins);
 }
 
 const ClassePublicationInternet* TFicheInternetBulletins::LigneGrille(int row) const {
-    const int i = row - ListeDatesInternetBulletins->Liste->FixedRows();
-    return i >= 0 && size_t(i) < Lignes.size() ? &Lignes[size_t(i)] : nullptr;
+    return LigneGrilleInternetBulletins(Lignes, ListeDatesInternetBulletins, row);
 }
 
 void TFicheInternetBulletins::Remplir() {
-    Modification = EnModificationInternetBulletins();
-    PanelTexte->SetVisible(Modification);
-    PanelBoutons->SetVisible(Modification);
-    Lignes = LireClassesPublicationInternet();
     TVyxSortedStringList* l = ListeDatesInternetBulletins;
-    l->SupprimerColonnes();
-    PreparerListeInternetBulletins(l, 2, Modification);
-    const auto nom = [this](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        const ClassePublicationInternet* c = LigneGrille(row);
-        auto& cv = liste->Canvas();
-        FondInternetBulletins(cv, r, true, etat);
-        if (!c) return;
-        cv.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(cv, r, 2, 0, c->Nom, kFormatNomInternetBulletins);
-        cv.Font.SetStyle(0);
-    };
-    l->AjouterColonne("ColLibelleClasse", 100, TitreInternetBulletins({TraduireCle("EcnInternetBulletinsNom")}), nullptr, nom, nullptr, "");
+    CommencerRemplirInternetBulletins(*this, l, 2);
+    AjouterColonneNomInternetBulletins(*this, l);
     const char* titres[3] = {"EcnInternetBulletinsT1", "EcnInternetBulletinsT2", "EcnInternetBulletinsT3"};
     for (int p = 1; p <= 3; ++p) {
         const auto coche = [this, p](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -380,18 +426,8 @@ void TFicheInternetBulletins::Remplir() {
             FondInternetBulletins(liste->Canvas(), r, visible, etat);
             if (visible) DessinerTexteCellule(liste->Canvas(), r, 2, 0, TexteDateInternetBulletins(c->DatesBulletins[p - 1]), kFormatDateInternetBulletins);
         };
-        const auto clicCoche = [this, p](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            if (!(liste->VyxOptions() & AvecModification)) return;
-            const int i = row - liste->FixedRows();
-            if (i >= 0 && size_t(i) < Lignes.size()) CliquerCoche(size_t(i), p);
-        };
-        const auto clicDate = [this, p](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            if (!(liste->VyxOptions() & AvecModification)) return;
-            const int i = row - liste->FixedRows();
-            if (i >= 0 && size_t(i) < Lignes.size()) CliquerDate(size_t(i), p);
-        };
+        const auto clicCoche = ClicLigneInternetBulletins(Lignes, [this, p](size_t i) { CliquerCoche(i, p); });
+        const auto clicDate = ClicLigneInternetBulletins(Lignes, [this, p](size_t i) { CliquerDate(i, p); });
         const std::string paire = TraduireCle(titres[p - 1]);
         l->AjouterColonne("ColPublier" + std::to_string(p), 20, TitreInternetBulletins({paire, ""}), nullptr, coche, clicCoche, "");
         l->AjouterColonne("ColDateDeb" + std::to_string(p), 50, TitreInternetBulletins({paire, TraduireCle("EcnInternetBulletinsDate")}), nullptr,
@@ -413,9 +449,7 @@ void TFicheInternetBulletins::Remplir() {
 }
 
 void TFicheInternetBulletins::Disposer() {
-    AjusterPanneauListeInternetBulletins(PanelListeDatesInternetBulletins, ListeDatesInternetBulletins);
-    PlacerBoutonsInternetBulletins(ListeDatesInternetBulletins, BoutonColonne.data(), BoutonColonne.size());
-    ListeDatesInternetBulletins->Invalidate();
+    DisposerInternetBulletins(PanelListeDatesInternetBulletins, ListeDatesInternetBulletins, BoutonColonne);
 }
 
 void TFicheInternetBulletins::CliquerCoche(size_t ligne, int periode) {
@@ -519,40 +553,17 @@ TFicheInternetSaisieOrientations::TFicheInternetSaisieOrientations() {
     LabelTexte2 = LibelleInternetBulletins(PanelTexte, "LabelTexte2", TraduireCle("EcnInternetOrientationsTexte2"), 24);
     LabelTexte3 = LibelleInternetBulletins(PanelTexte, "LabelTexte3", TraduireCle("EcnInternetOrientationsTexte3"), 42);
     ImageCoche = ImageCocheInternetBulletins();
-    for (int tag = 1; tag <= 9; ++tag) {
-        const bool date = tag != 1 && tag != 6 && tag != 8;
-        TVyxSpeedButton* b = BoutonColonne[size_t(tag - 1)] = BoutonColonneInternetBulletins(PanelBoutons, tag, date, ImageCoche);
-        b->OnClick = [this, tag, date](vcl::TObject*) {
-            if (date)
-                BoutonColonneDateClick(tag);
-            else
-                BoutonColonneCocheClick(tag);
-        };
-    }
+    CreerBoutonsColonneInternetBulletins(this, BoutonColonne, EstBoutonDateOrientationInternet);
 }
 
 const ClassePublicationInternet* TFicheInternetSaisieOrientations::LigneGrille(int row) const {
-    const int i = row - ListeInternetSaisieOrientations->Liste->FixedRows();
-    return i >= 0 && size_t(i) < Lignes.size() ? &Lignes[size_t(i)] : nullptr;
+    return LigneGrilleInternetBulletins(Lignes, ListeInternetSaisieOrientations, row);
 }
 
 void TFicheInternetSaisieOrientations::Remplir() {
-    Modification = EnModificationInternetBulletins();
-    PanelTexte->SetVisible(Modification);
-    PanelBoutons->SetVisible(Modification);
-    Lignes = LireClassesPublicationInternet();
     TVyxSortedStringList* l = ListeInternetSaisieOrientations;
-    l->SupprimerColonnes();
-    PreparerListeInternetBulletins(l, 3, Modification);
-    const auto nom = [this](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        const ClassePublicationInternet* c = LigneGrille(row);
-        auto& cv = liste->Canvas();
-        FondInternetBulletins(cv, r, true, etat);
-        if (!c) return;
-        cv.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(cv, r, 2, 0, c->Nom, kFormatNomInternetBulletins);
-        cv.Font.SetStyle(0);
-    };
+    CommencerRemplirInternetBulletins(*this, l, 3);
+    AjouterColonneNomInternetBulletins(*this, l);
     const auto coche = [this](int colonne) {
         return [this, colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
             const ClassePublicationInternet* c = LigneGrille(row);
@@ -574,21 +585,16 @@ void TFicheInternetSaisieOrientations::Remplir() {
         };
     };
     const auto clic = [this](int colonne) {
-        return [this, colonne](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-            continuer = false;
-            if (!(liste->VyxOptions() & AvecModification)) return;
-            const int i = row - liste->FixedRows();
-            if (i < 0 || size_t(i) >= Lignes.size()) return;
-            if (colonne == 1) CliquerDemandes(size_t(i));
-            else if (colonne == 6) CliquerAvis(size_t(i));
-            else if (colonne == 8) CliquerDecision(size_t(i));
-            else CliquerDate(size_t(i), colonne);
-        };
+        return ClicLigneInternetBulletins(Lignes, [this, colonne](size_t i) {
+            if (colonne == 1) CliquerDemandes(i);
+            else if (colonne == 6) CliquerAvis(i);
+            else if (colonne == 8) CliquerDecision(i);
+            else CliquerDate(i, colonne);
+        });
     };
     const std::string demandes = TraduireCle("EcnInternetOrientationsDemandes"), avisDecision = TraduireCle("EcnInternetOrientationsAvisDecision");
     const std::string premiere = TraduireCle("EcnInternetOrientationsPaire1"), seconde = TraduireCle("EcnInternetOrientationsPaire2");
     const std::string du = TraduireCle("EcnInternetOrientationsDu"), au = TraduireCle("EcnInternetOrientationsAu");
-    l->AjouterColonne("ColLibelleClasse", 100, TitreInternetBulletins({TraduireCle("EcnInternetBulletinsNom")}), nullptr, nom, nullptr, "");
     l->AjouterColonne("ColPublierDemandes", 20, TitreInternetBulletins({demandes, ""}, 1), nullptr, coche(1), clic(1), "");
     l->AjouterColonne("ColDateDeb1", 50, TitreInternetBulletins({demandes, premiere, du}), nullptr, date(2), clic(2), "");
     l->AjouterColonne("ColDateFin1", 50, TitreInternetBulletins({demandes, premiere, au}), nullptr, date(3), clic(3), "");
@@ -620,9 +626,7 @@ void TFicheInternetSaisieOrientations::Remplir() {
 }
 
 void TFicheInternetSaisieOrientations::Disposer() {
-    AjusterPanneauListeInternetBulletins(PanelListeInternetSaisieOrientations, ListeInternetSaisieOrientations);
-    PlacerBoutonsInternetBulletins(ListeInternetSaisieOrientations, BoutonColonne.data(), BoutonColonne.size());
-    ListeInternetSaisieOrientations->Invalidate();
+    DisposerInternetBulletins(PanelListeInternetSaisieOrientations, ListeInternetSaisieOrientations, BoutonColonne);
 }
 
 void TFicheInternetSaisieOrientations::CliquerDemandes(size_t ligne) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 
 #include "Artefacts.h"
@@ -46,15 +47,26 @@ public:
     }
 };
 
-TEST(DeuxPostesReglagesPublication, DeuxCasesCocheesSurDeuxPostesRestentToutesDeux) {
-    QTemporaryDir dossierProfils;
-    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
-        profils, {{kAdministrateurReglagesA, "Administrateur poste A"}, {kSecretaireReglagesB, "Secretaire poste B", "Secretariat web"}}));
-    ::essai::ConnexionDonnees connexion(::essai::ConnexionDonnees::FichierExistant{profils});
-    QTemporaryDir dossier;
-    const std::string base = tvl::test::CopierBaseDemo(dossier);
+// The two users typed on the users screen in a profiles file of their own, and a copy of the
+// demonstration base for the two stations.
+class DeuxPostesReglagesPublication : public ::testing::Test {
+protected:
+    void SetUp() override {
+        profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            profils, {{kAdministrateurReglagesA, "Administrateur poste A"}, {kSecretaireReglagesB, "Secretaire poste B", "Secretariat web"}}));
+        connexion.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        base = tvl::test::CopierBaseDemo(dossier);
+    }
 
+    QTemporaryDir dossierProfils;
+    std::string profils;
+    std::optional<::essai::ConnexionDonnees> connexion;
+    QTemporaryDir dossier;
+    std::string base;
+};
+
+TEST_F(DeuxPostesReglagesPublication, DeuxCasesCocheesSurDeuxPostesRestentToutesDeux) {
     PosteReglagesPublication a, b;
     ASSERT_NO_FATAL_FAILURE(a.Ouvrir(profils, base, kAdministrateurReglagesA, "POSTEA", true));
     ASSERT_NO_FATAL_FAILURE(b.Ouvrir(profils, base, kSecretaireReglagesB, "POSTEB", false));
@@ -86,15 +98,7 @@ TEST(DeuxPostesReglagesPublication, DeuxCasesCocheesSurDeuxPostesRestentToutesDe
 // The client download's server typed on A, from the teachers' composition, arrives on B's page at
 // its next taking in; B, its field left as it was shown, changes tab without writing its older
 // address over A's.
-TEST(DeuxPostesReglagesPublication, LeServeurTapeSurUnPosteArriveSurLAutreSansEtreEcrase) {
-    QTemporaryDir dossierProfils;
-    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
-        profils, {{kAdministrateurReglagesA, "Administrateur poste A"}, {kSecretaireReglagesB, "Secretaire poste B", "Secretariat web"}}));
-    ::essai::ConnexionDonnees connexion(::essai::ConnexionDonnees::FichierExistant{profils});
-    QTemporaryDir dossier;
-    const std::string base = tvl::test::CopierBaseDemo(dossier);
-
+TEST_F(DeuxPostesReglagesPublication, LeServeurTapeSurUnPosteArriveSurLAutreSansEtreEcrase) {
     PosteReglagesPublication a, b;
     ASSERT_EQ(a.Demander("connecter " + profils + " " + kAdministrateurReglagesA.Login + " " + kAdministrateurReglagesA.MotDePasse), "ok");
     ASSERT_EQ(a.Demander("ouvrir " + base + " POSTEA"), "ok");

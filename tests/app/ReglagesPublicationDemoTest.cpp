@@ -15,6 +15,7 @@
 
 #include "Boucle.h"
 #include "ComptesALEcran.h"
+#include "CompositionSiteDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -35,65 +36,13 @@ namespace reglages_publication_demo {
 
 constexpr ::essai::CompteEssai kAdministrateurReglages{"RW", "REGLE"};
 
-class ReglagesPublicationDemo : public FenetreSurDemo {
+class ReglagesPublicationDemo : public CompositionSiteDemoEssai {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
-
-    ~ReglagesPublicationDemo() override {
-        MasquerCompositionEspaceInternet();
-        ChoisirEspaceComposition(kEspaceCompositionEtablissement);
-    }
     // The administrator typed on the users screen, logged in with that command line.
     void OuvrirAdministrateur(const std::vector<std::string>& ligne) {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurReglages, "Administrateur des reglages"}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kAdministrateurReglages, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
-        ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
+        OuvrirAdministrateurComposition(kAdministrateurReglages, "Administrateur des reglages", ligne);
     }
-    // Internet tab, composition page, the space chosen with its button.
-    void OuvrirComposition(int espace) {
-        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-        QTabWidget* o = OngletsNet();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(kPageNetCompositionSiteProfesseur));
-        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetCompositionSiteProfesseur).center());
-        essai_coquille::TournerJusquAOisivete();
-        TFicheAffichageCompositionEspaceInternet* c = FicheAffichageCompositionEspaceInternet();
-        ASSERT_NE(c, nullptr);
-        TVyxSpeedButton* b = espace == kEspaceCompositionProfesseurs ? c->BtnAffProfesseur : c->BtnAffParent;
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(EspaceCompositionAffiche(), espace);
-    }
-    TVyxStringList* Grille() const { return f->findChild<TVyxStringList*>("ListeOngletSite"); }
-    // A click on the label of the first row of that tab.
-    void CliquerLigne(const CompositionWeb& c, uint32_t onglet) {
-        TVyxStringList* g = Grille();
-        ASSERT_NE(g, nullptr);
-        int ligne = -1;
-        for (size_t i = 0; i < c.Lignes.size() && ligne < 0; ++i)
-            if (c.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
-        ASSERT_GE(ligne, 0) << onglet;
-        g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
-        QApplication::processEvents();
-        vcl::TRect r;
-        g->RectangleCellule(int(c.Colonnes.size()), ligne, r);
-        QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
-    static void Cocher(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
-    void Rouvrir() {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(Base(), false));
-        essai_coquille::TournerJusquAOisivete();
-    }
+    void OuvrirComposition(int espace) { OuvrirEspaceComposition(espace); }
 };
 
 TEST_F(ReglagesPublicationDemo, AdministrateurUnePageACasesEtLeClientAtteintsParLaComposition) {

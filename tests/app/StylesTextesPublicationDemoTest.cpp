@@ -14,6 +14,7 @@
 
 #include "Boucle.h"
 #include "ComptesALEcran.h"
+#include "CompositionSiteDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -35,68 +36,19 @@ namespace styles_textes_publication_demo {
 
 constexpr ::essai::CompteEssai kAdministrateurStyles{"ST", "STYLE"};
 
-class StylesTextesPublicationDemo : public FenetreSurDemo {
+class StylesTextesPublicationDemo : public CompositionSiteDemoEssai {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
-
-    ~StylesTextesPublicationDemo() override {
-        MasquerCompositionEspaceInternet();
-        ChoisirEspaceComposition(kEspaceCompositionEtablissement);
-    }
     void OuvrirAdministrateur(const std::vector<std::string>& ligne) {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kAdministrateurStyles, "Administrateur des styles"}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kAdministrateurStyles, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
-        ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
+        OuvrirAdministrateurComposition(kAdministrateurStyles, "Administrateur des styles", ligne);
     }
     void OuvrirComposition() {
-        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-        QTabWidget* o = OngletsNet();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(kPageNetCompositionSiteProfesseur));
-        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetCompositionSiteProfesseur).center());
-        essai_coquille::TournerJusquAOisivete();
-        TFicheAffichageCompositionEspaceInternet* c = FicheAffichageCompositionEspaceInternet();
-        ASSERT_NE(c, nullptr);
-        QTest::mouseClick(c->BtnAffParent, Qt::LeftButton, {}, QPoint(c->BtnAffParent->width() / 2, c->BtnAffParent->height() / 2));
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(EspaceCompositionAffiche(), kEspaceCompositionEtablissement);
+        ASSERT_NO_FATAL_FAILURE(OuvrirEspaceComposition(kEspaceCompositionEtablissement));
         ASSERT_TRUE(PublicationInternetAffichee);
     }
-    TVyxStringList* Grille() const { return f->findChild<TVyxStringList*>("ListeOngletSite"); }
-    // A click on the label of the first row of that tab.
-    void CliquerLigne(uint32_t onglet) {
-        const CompositionWeb c = DonnerCompositionEtablissement();
-        TVyxStringList* g = Grille();
-        ASSERT_NE(g, nullptr);
-        int ligne = -1;
-        for (size_t i = 0; i < c.Lignes.size() && ligne < 0; ++i)
-            if (c.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
-        ASSERT_GE(ligne, 0) << onglet;
-        g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
-        QApplication::processEvents();
-        vcl::TRect r;
-        g->RectangleCellule(int(c.Colonnes.size()), ligne, r);
-        QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-        essai_coquille::TournerJusquAOisivete();
-    }
     static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    static void Cocher(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
     static uint8_t TextePublie(uint32_t niveau) {
         const auto r = LireEnregistrement<Niveau>(niveau);
         return r ? r->TextePublie : 0xFF;
-    }
-    void Rouvrir() {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(Base(), false));
-        essai_coquille::TournerJusquAOisivete();
     }
 };
 

@@ -1,6 +1,6 @@
 // A station of a shared base for the two-station tests of the report cards published by class: reads
 // one command per line on its standard input, answers one line.
-#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -12,20 +12,9 @@
 
 int main() {
     essai::DemarrerStationTables();
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        std::istringstream in(ligne);
-        std::string cmd;
-        in >> cmd;
+    essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         std::string reponse;
-        if (cmd == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            reponse = essai::OuvrirStationTables(chemin, nom, "ADM") ? "ok" : "ko";
-        } else if (cmd == "synchro") {
-            essai::PrendreChangementsStations();
-            reponse = "ok";
-        } else if (cmd == "bulletins") {
+        if (cmd == "bulletins") {
             // "bulletins name": the three published flags, then the three dates as day numbers
             std::string nom;
             in >> nom;
@@ -49,11 +38,9 @@ int main() {
             tvl::ReseauDeconnecter(nullptr);
             reponse = "ok";
         } else {
-            reponse = "inconnu";
+            return std::nullopt;
         }
-        std::cout << reponse << std::endl;
-    }
-    tvl::LibererTables();
-    tvl::FinaliserModules();
+        return reponse;
+    });
     return 0;
 }

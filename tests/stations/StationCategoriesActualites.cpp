@@ -1,7 +1,7 @@
 // A station of a shared base for the several-process tests of the news categories: reads one
 // command per line on its standard input, answers one line. Categories are named by their row in
 // record order, from 1.
-#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,17 +22,9 @@ uint32_t NumeroDeLaLigneStation(size_t ligne) {
 
 int main() {
     essai::DemarrerStationTables();
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        std::istringstream in(ligne);
-        std::string cmd;
-        in >> cmd;
+    essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         std::string reponse;
-        if (cmd == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            reponse = essai::OuvrirStationTables(chemin, nom, "ADM") ? "ok" : "ko";
-        } else if (cmd == "defauts") {
+        if (cmd == "defauts") {
             tvl::CreerCategoriesParDefaut();
             reponse = "ok";
         } else if (cmd == "publier") {
@@ -53,15 +45,10 @@ int main() {
             // "name:0|name:1|...", record order
             for (const tvl::LigneCategorieActualites& l : tvl::LignesCategories())
                 reponse += (reponse.empty() ? "" : "|") + l.Nom + ":" + (l.Publiee ? "1" : "0");
-        } else if (cmd == "synchro") {
-            essai::PrendreChangementsStations();
-            reponse = "ok";
         } else {
-            reponse = "inconnu";
+            return std::nullopt;
         }
-        std::cout << reponse << std::endl;
-    }
-    tvl::LibererTables();
-    tvl::FinaliserModules();
+        return reponse;
+    });
     return 0;
 }

@@ -1,6 +1,6 @@
 // A station of a shared base for the several-process tests of the web spaces' composition: reads
 // one command per line on its standard input, answers one line. Spaces and tabs are named by number.
-#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,17 +14,9 @@
 
 int main() {
     essai::DemarrerStationTables();
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        std::istringstream in(ligne);
-        std::string cmd;
-        in >> cmd;
+    essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         std::string reponse;
-        if (cmd == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            reponse = essai::OuvrirStationTables(chemin, nom, "ADM") ? "ok" : "ko";
-        } else if (cmd == "passe") {
+        if (cmd == "passe") {
             tvl::OptionsPublicationDeclarerDefauts();
             reponse = "ok";
         } else if (cmd == "composer") {
@@ -37,15 +29,10 @@ int main() {
             uint32_t espace = 0, onglet = 0;
             in >> espace >> onglet;
             reponse = tvl::OngletEspace(espace, onglet) == 0 ? "absent" : tvl::OngletEspacePublie(espace, onglet) ? "1" : "0";
-        } else if (cmd == "synchro") {
-            essai::PrendreChangementsStations();
-            reponse = "ok";
         } else {
-            reponse = "inconnu";
+            return std::nullopt;
         }
-        std::cout << reponse << std::endl;
-    }
-    tvl::LibererTables();
-    tvl::FinaliserModules();
+        return reponse;
+    });
     return 0;
 }

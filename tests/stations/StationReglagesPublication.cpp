@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationCompositionSiteCommune.h"
 #include "StationDisciplineCommune.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
@@ -46,37 +47,6 @@ namespace {
 using essai_discipline::BandeOnglets;
 using essai_discipline::Dire;
 using essai_discipline::Patienter;
-
-std::string OuvrirCompositionReglages(BandeOnglets& bande, int espace) {
-    if (!bande.CliquerOnglet(tvl::kOngletInternet)) return "ko tab";
-    QTabWidget* o = tvl::OngletsNet();
-    if (!o || !o->isTabVisible(tvl::kPageNetCompositionSiteProfesseur)) return "ko page";
-    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(tvl::kPageNetCompositionSiteProfesseur).center());
-    Patienter();
-    tvl::TFicheAffichageCompositionEspaceInternet* c = tvl::FicheAffichageCompositionEspaceInternet();
-    if (!c) return "ko host";
-    tvl::TVyxSpeedButton* b = espace == tvl::kEspaceCompositionProfesseurs ? c->BtnAffProfesseur : c->BtnAffParent;
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
-    Patienter();
-    return tvl::EspaceCompositionAffiche() == espace ? "ok" : "ko space";
-}
-
-std::string CliquerLigneReglages(BandeOnglets& bande, uint32_t onglet, bool professeurs) {
-    auto* g = bande.fenetre->findChild<tvl::TVyxStringList*>("ListeOngletSite");
-    if (!g) return "ko grid";
-    const tvl::CompositionWeb c = professeurs ? tvl::DonnerCompositionProfesseurs() : tvl::DonnerCompositionEtablissement();
-    int ligne = -1;
-    for (size_t i = 0; i < c.Lignes.size() && ligne < 0; ++i)
-        if (c.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
-    if (ligne < 0) return "ko row";
-    g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
-    Patienter();
-    tvl::vcl::TRect r;
-    g->RectangleCellule(int(c.Colonnes.size()), ligne, r);
-    QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-    Patienter();
-    return "ok";
-}
 
 QCheckBox* CaseReglages(BandeOnglets& bande, const std::string& nom) {
     auto* c = bande.fenetre->findChild<QCheckBox*>(QString::fromStdString(nom));
@@ -100,8 +70,8 @@ int main(int argc, char** argv) {
                 vues = vues || ok;
                 Dire(ok ? "ok" : "ko");
             } else if (cmd == "internet" || cmd == "internet-professeurs") {
-                Dire(OuvrirCompositionReglages(*station, cmd == "internet" ? tvl::kEspaceCompositionEtablissement
-                                                                           : tvl::kEspaceCompositionProfesseurs));
+                const int espace = cmd == "internet" ? tvl::kEspaceCompositionEtablissement : tvl::kEspaceCompositionProfesseurs;
+                Dire(essai_discipline::OuvrirCompositionStation(*station, espace));
             } else if (cmd == "professeurs" || cmd == "onglet-professeurs") {
                 int onglet = 0;
                 in >> onglet;
@@ -141,7 +111,7 @@ int main(int argc, char** argv) {
             } else if (cmd == "ligne" || cmd == "ligne-professeurs") {
                 uint32_t onglet = 0;
                 in >> onglet;
-                Dire(CliquerLigneReglages(*station, onglet, cmd == "ligne-professeurs"));
+                Dire(essai_discipline::CliquerLigneCompositionStation(*station, onglet, cmd == "ligne-professeurs"));
             } else if (cmd == "cocher" || cmd == "case") {
                 std::string nom;
                 in >> nom;

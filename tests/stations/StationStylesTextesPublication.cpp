@@ -28,6 +28,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationCompositionSiteCommune.h"
 #include "StationDisciplineCommune.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListe.h"
@@ -47,29 +48,8 @@ using essai_discipline::Dire;
 using essai_discipline::Patienter;
 
 std::string OuvrirLigneStylesTextes(BandeOnglets& bande, uint32_t onglet) {
-    if (!bande.CliquerOnglet(tvl::kOngletInternet)) return "ko tab";
-    QTabWidget* o = tvl::OngletsNet();
-    if (!o || !o->isTabVisible(tvl::kPageNetCompositionSiteProfesseur)) return "ko page";
-    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(tvl::kPageNetCompositionSiteProfesseur).center());
-    Patienter();
-    tvl::TFicheAffichageCompositionEspaceInternet* c = tvl::FicheAffichageCompositionEspaceInternet();
-    if (!c) return "ko host";
-    QTest::mouseClick(c->BtnAffParent, Qt::LeftButton, {}, QPoint(c->BtnAffParent->width() / 2, c->BtnAffParent->height() / 2));
-    Patienter();
-    auto* g = bande.fenetre->findChild<tvl::TVyxStringList*>("ListeOngletSite");
-    if (!g) return "ko grid";
-    const tvl::CompositionWeb composition = tvl::DonnerCompositionEtablissement();
-    int ligne = -1;
-    for (size_t i = 0; i < composition.Lignes.size() && ligne < 0; ++i)
-        if (composition.Lignes[i].Onglet == onglet) ligne = int(i) + g->FixedRows();
-    if (ligne < 0) return "ko row";
-    g->EcrirePremiereLigneVisible(std::max(g->FixedRows(), ligne - 3));
-    Patienter();
-    tvl::vcl::TRect r;
-    g->RectangleCellule(int(composition.Colonnes.size()), ligne, r);
-    QTest::mouseClick(g->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-    Patienter();
-    return "ok";
+    const std::string r = essai_discipline::OuvrirCompositionStation(bande, tvl::kEspaceCompositionEtablissement);
+    return r == "ok" ? essai_discipline::CliquerLigneCompositionStation(bande, onglet, false) : r;
 }
 
 bool PageDuTabStylesTextes(uint32_t onglet) {

@@ -2,6 +2,10 @@
 // The start and the opening shared by the station programs that work on the tables of a shared base:
 // each is a separate process reading commands on its standard input.
 #include <cstdio>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,35 @@ inline void RepondreStation(const std::string& ligne) {
 // Takes the other stations' changes in, as locking the base and letting it go does.
 inline void PrendreChangementsStations() {
     if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+}
+
+// Reads the commands one a line until the input ends, one answer line each: "ouvrir <base> <nom>"
+// opens the shared base under that station name for that user code ("ok" or "ko"), "synchro" takes
+// the other stations' changes in ("ok"); traiter answers every other command, the words after it
+// left in `in`, or gives nothing for one it does not know ("inconnu"). The tables and the modules
+// are let go when the input ends.
+inline void LireCommandesStationTables(const std::string& code,
+                                       const std::function<std::optional<std::string>(const std::string& cmd, std::istringstream& in)>& traiter) {
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        std::string reponse;
+        if (cmd == "ouvrir") {
+            std::string chemin, nom;
+            in >> chemin >> nom;
+            reponse = OuvrirStationTables(chemin, nom, code) ? "ok" : "ko";
+        } else if (cmd == "synchro") {
+            PrendreChangementsStations();
+            reponse = "ok";
+        } else {
+            reponse = traiter(cmd, in).value_or("inconnu");
+        }
+        std::cout << reponse << std::endl;
+    }
+    tvl::LibererTables();
+    tvl::FinaliserModules();
 }
 
 // The school year of the absence tests (tests/tables/AnneeQuinzaine.h); now is Saturday 19 September
