@@ -113,6 +113,8 @@ TFichePeriodeMensuelle::TFichePeriodeMensuelle(QWidget* owner, QWidget* hoteMois
     BoutonIncSemaine->SetCaption(">");
     BoutonIncSemaine->OnClick = [this](vcl::TObject*) { BoutonIncSemaineClick(); };
 
+    gardeMois_ = PanelPeriodeMensuelle;
+    gardeSemaine_ = PanelPeriodeHebdomadaire;
     if (hoteMois) PanelPeriodeMensuelle->SetParent(hoteMois);
     PanelPeriodeMensuelle->SetBounds(0, 0, 175, 21);
     avecSemaine_ = hoteSemaine != nullptr;
@@ -140,9 +142,9 @@ TFichePeriodeMensuelle::TFichePeriodeMensuelle(QWidget* owner, QWidget* hoteMois
 }
 
 TFichePeriodeMensuelle::~TFichePeriodeMensuelle() {
-    // the panels live in the hosts' panels: they go with the picker
-    delete PanelPeriodeMensuelle;
-    delete PanelPeriodeHebdomadaire;
+    // the panels live in the hosts' panels: they go with the picker, unless a host already took them
+    delete gardeMois_.data();
+    delete gardeSemaine_.data();
 }
 
 void TFichePeriodeMensuelle::RemplirSemaines() {

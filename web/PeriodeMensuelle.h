@@ -3,6 +3,7 @@
 // panels of the screen that uses it. A picker made without a period shares one remembered period with
 // every other such picker, so the screens reopen on the month last chosen.
 #include <QComboBox>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,6 +66,7 @@ private:
     int annee_ = 0, mois_ = 0, semaine_ = 1;
     bool avecSemaine_ = false, retenir_ = false, remplissage_ = false;
     TRappelPeriodeMensuelle rappel_;
+    QPointer<TVyxPanel> gardeMois_, gardeSemaine_;
 };
 
 } // namespace tvl

@@ -168,9 +168,11 @@ void TTableauMensuel::ChangerDeMois(int annee, int mois, int) {
     rangee_ = colonne_ = 0;
     objet_ = 0;
     dateSelection_ = 0;
-    hide();
+    // hidden while rebuilt; a grid without a host is never shown as a window of its own
+    const bool montrer = parentWidget() != nullptr;
+    if (montrer) hide();
     ConstruireGrille();
-    show();
+    if (montrer) show();
     MettreAJourBoutons();
 }
 
@@ -366,7 +368,7 @@ void TTableauMensuel::DessinerCelluleJour(int col, int row, vcl::TRect& rect) {
             vcl::TRect bande{rect.Left + 32, rect.Top, rect.Right, rect.Top + kBandeJourMensuel};
             c.TextOutClipped(bande, bande.Left, bande.Top, e.titre);
         }
-        const std::string texte = e.commenceIci || (premiereColonneJour && e.debut < d) ? e.texte : std::string();
+        const std::string texte = e.commenceIci || (premiereColonneJour && e.debut < std::floor(d)) ? e.texte : std::string();
         const int index = p_.modeListe ? e.ligne : compteur;
         vcl::TRect ligne{rect.Left, rect.Top + kBandeJourMensuel + (index - 1) * kPasLigneMensuel, rect.Right,
                          rect.Top + kBandeJourMensuel + (index - 1) * kPasLigneMensuel + kHauteurLigneMensuel};

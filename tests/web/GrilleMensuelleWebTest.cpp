@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -302,7 +303,18 @@ TEST(GrilleMensuelleWeb, SansDroitSeulUnElementSeSaisit) {
 TEST(GrilleMensuelleWeb, ClicEnModeListe) {
     const TDateTime lundi = EncoderDate(2026, 9, 7);
     auto e = ElementEssai(9, lundi, 2, "", "Sortie");
-    GrilleMontreeEssai g(ParametresGrilleMensuelleEssai(true), {e});
+    // a stay from Saturday 12th to Tuesday 15th, on line 1: "..." at the week's end and start
+    std::vector<ElementTableauMensuel> elements = {e};
+    for (int j = 12; j <= 15; ++j) {
+        auto sejour = ElementEssai(11, EncoderDate(2026, 9, j), 1, "", "S\xE9jour");
+        sejour.debut = EncoderDate(2026, 9, 12);
+        sejour.fin = EncoderDate(2026, 9, 15);
+        sejour.commenceIci = j == 12;
+        sejour.finitIci = j == 15;
+        sejour.couleur = 0x66CCFF;
+        elements.push_back(sejour);
+    }
+    GrilleMontreeEssai g(ParametresGrilleMensuelleEssai(true), elements);
     auto* grille = g.grille;
     EXPECT_EQ(grille->ColonnesParJour(), 1);
     struct Cas {
@@ -443,6 +455,15 @@ TEST(PeriodeMensuelleWeb, BoutonsEtListesALaSouris) {
     const size_t n = p.rappels.size();
     QTest::mouseClick(f.BoutonIncMois, Qt::LeftButton);
     EXPECT_EQ(p.rappels.size(), n);
+}
+
+TEST(PeriodeMensuelleWeb, EcranFermeAvantLeChoix) {
+    // the host screen goes first and takes the moved panels with it; the picker then frees only itself
+    PeriodeMontreeEssai p(true, 2026, 10, 1);
+    QPointer<QWidget> mois = p.fiche->PanelPeriodeMensuelle;
+    p.ecran.reset();
+    EXPECT_TRUE(mois.isNull());
+    p.fiche.reset();
 }
 
 TEST(PeriodeMensuelleWeb, PeriodeRetenueEtPeriodeHorsBornes) {
