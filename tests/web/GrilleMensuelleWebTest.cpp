@@ -355,6 +355,58 @@ TEST(GrilleMensuelleWeb, CasesDesColonnes) {
     ASSERT_TRUE(g.hote->grab().save(essai::DossierArtefacts() + "/grille-mensuelle-coches.png"));
 }
 
+// A derived grid that shades one day, as the menus grid shades the public holidays.
+class TTableauMensuelFerieEssai : public TTableauMensuelEssai {
+public:
+    using TTableauMensuelEssai::TTableauMensuelEssai;
+    TDateTime Ferie = 0;
+    void RemplirElements() override {
+        TTableauMensuelEssai::RemplirElements();
+        ParcourirDemiJournees([this](TDateTime d, vcl::TColor& couleur) {
+            if (NumeroJour(d) == NumeroJour(Ferie)) couleur = kCouleurFermeMensuelle;
+        });
+    }
+};
+
+TEST(GrilleMensuelleWeb, FondsDesCellules) {
+    auto p = ParametresGrilleMensuelleEssai(false);
+    p.joursDejeuner = kTousJoursTableauMensuel & ~(1 << 4);  // no lunch on Thursdays
+    p.joursDiner = kTousJoursTableauMensuel & ~(1 << 4);
+    std::unique_ptr<QWidget> hote = std::make_unique<QWidget>();
+    hote->resize(1250, 720);
+    auto* grille = new TTableauMensuelFerieEssai(hote.get(), p);
+    grille->Ferie = EncoderDate(2026, 9, 15);
+    // an item on the unchecked Thursday 17th: its cell stays white
+    grille->AMettre = {ElementEssai(5, EncoderDate(2026, 9, 17), 1, "", "")};
+    grille->ChangerDeMois(2026, 9);
+    grille->setGeometry(0, 0, 1250, 720);
+    hote->show();
+    grille->Redimensionner(1250);
+    QApplication::processEvents();
+    const QImage image = grille->Client()->grab().toImage();
+    struct Cas {
+        int col, row;
+        uint32_t rgb;
+        const char* pourquoi;
+    } const cas[] = {
+        {1, 1, 0xE2E2E2, "31 August, before the range"},
+        {2, 1, 0xE2E2E2, "its dinner"},
+        {3, 1, 0xFFFFFF, "1 September, checked"},
+        {7, 1, 0xF5F5F5, "Thursday 3rd, unchecked"},
+        {8, 1, 0xF5F5F5, "its dinner"},
+        {3, 3, 0xF5F5F5, "Tuesday 15th, shaded by the derived grid"},
+        {4, 3, 0xF5F5F5, "its dinner"},
+        {5, 3, 0xFFFFFF, "Wednesday 16th"},
+        {7, 3, 0xFFFFFF, "Thursday 17th holds an item"},
+        {8, 3, 0xF5F5F5, "its dinner holds none"},
+    };
+    for (const Cas& c : cas) {
+        vcl::TRect r;
+        grille->RectangleCellule(c.col, c.row, r);
+        EXPECT_EQ(image.pixel(r.Right - 6, r.Bottom - 6) & 0xFFFFFF, c.rgb) << c.pourquoi;
+    }
+}
+
 // ---- The period picker --------------------------------------------------------------------------
 
 TEST(PeriodeMensuelleWeb, ListeDesMois) {
