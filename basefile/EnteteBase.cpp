@@ -572,7 +572,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         const int decalage = AvantEnteteBase(1, 0, 5, 0) ? 1 : 0;
         if (!decalage) VersionFichierLu.Construction = bloc[3];
         const bool recente = LectureFichierProfesseur ? std::make_pair(bloc[0], bloc[1]) > std::make_pair<uint16_t, uint16_t>(9, 0)
-                                                      : EstVersionFichierPosterieure(9, 0, 1, 6);
+                                                      : EstVersionFichierPosterieure(9, 0, 1, 7);
         if (recente) return refuser(kEnteteVersionRecente, MessageVersionRecente());
         LireReglages(bloc, decalage, lu.v, prendre);
         if ((EstImportPartiel || LectureAutreBase) && lu.v.ProfesseurConnecte != 0) {

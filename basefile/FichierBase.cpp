@@ -18,14 +18,15 @@ bool ModeCompact() { return LectureFichierProfesseur; }
 void InitialiserFichierBase() { FichierBaseEleves.FormatCompact = ModeCompact; }
 
 bool EstEmplacementNonStocke(int emplacement) {
-    return emplacement == kEmplacementAncienMotifsAbsence || emplacement == kEmplacementDureesSanctions ||
-           emplacement == kEmplacementInutilise;
+    return emplacement == kEmplacementAncienMotifsAbsence || emplacement == kEmplacementDureesSanctions;
 }
 
 std::vector<EtapeLecture> OrdreLectureTables() {
     const bool periodesApresInscriptions = EstVersionFichierAnterieure(8, 0, 0, 0);
     const bool envoisApresModeles = EstVersionFichierAnterieure(9, 0, 0, 0);
     const bool dureesSanctions = EstVersionFichierAnterieure(9, 0, 0, 0);
+    // the canteen's meal-dish links follow the national-exam information from 9.0.1.7 on
+    const bool sansLiensCantine = EstVersionFichierAnterieure(9, 0, 1, 7);
     std::vector<EtapeLecture> ordre;
     ordre.reserve(CatalogueTables().size() + 2);
     const EntreeCatalogue* periodes = nullptr;
@@ -37,6 +38,7 @@ std::vector<EtapeLecture> OrdreLectureTables() {
     for (const EntreeCatalogue& e : CatalogueTables()) {
         if (periodesApresInscriptions && &e == periodes) continue;
         if (envoisApresModeles && &e == envois) continue;
+        if (sansLiensCantine && std::strcmp(e.Tag, ".IRA") == 0) continue;
         if (std::strcmp(e.Tag, ".SAB") == 0) ordre.push_back({0, kEmplacementAncienMotifsAbsence});
         ordre.push_back({e.Position, e.Emplacement});
         if (periodesApresInscriptions && std::strcmp(e.Tag, ".RCE") == 0) ordre.push_back({periodes->Position, periodes->Emplacement});

@@ -14,15 +14,14 @@ namespace tvl {
 
 constexpr uint16_t kMarqueFichierBase = 0xFFFF;
 constexpr uint16_t kMotFichierBase = 9;
-constexpr VersionFichier kVersionFichierCourante{9, 0, 1, 6};
+constexpr VersionFichier kVersionFichierCourante{9, 0, 1, 7};
 // Highest table slot, written after the version block.
 constexpr int32_t kDernierEmplacementTable = 150;
 constexpr int kNombreEmplacementsTables = 151;
-// Slots written with 0 records: a retired table of absence reasons, the sanction durations (not
-// stored since 9.0.0.0) and a slot no table uses.
+// Slots written with 0 records: a retired table of absence reasons and the sanction durations (not
+// stored since 9.0.0.0). The canteen's meal-dish links (132) were written empty before 9.0.1.7.
 constexpr int kEmplacementAncienMotifsAbsence = 53;
 constexpr int kEmplacementDureesSanctions = 123;
-constexpr int kEmplacementInutilise = 132;
 bool EstEmplacementNonStocke(int emplacement);
 
 // Count block of a file: 151 int32, 150 in a teacher marks file.

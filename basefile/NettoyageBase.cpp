@@ -183,7 +183,7 @@ void TraiterServices() {
 
 // The tables that start anew, empty, whatever they held.
 void RecreerTablesVides() {
-    Vider({".TLG", ".IID", ".IRQ", ".IRG", ".IRC", ".STU", ".STP", ".IRE", ".IEV", ".IEC", ".IEG", ".IEP"});
+    Vider({".TLG", ".IID", ".IRQ", ".IRG", ".IRC", ".STU", ".STP", ".IRE", ".IRA", ".IEV", ".IEC", ".IEG", ".IEP"});
 }
 
 void RemettreCompteursAZero() {

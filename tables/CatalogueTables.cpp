@@ -164,6 +164,7 @@ constexpr EntreeCatalogue kOrdre[] = {
     {146, ".SAN", 127, "sanctions"},
     {147, ".EDO", 128, "pupil-file elements"},
     {148, ".IBE", 150, "pupils' national-exam information"},
+    {149, ".IRA", 132, "canteen meal / dish links"},
 };
 
 // What is known of the tables not built yet: table number, command byte, disk record size and the

@@ -3,6 +3,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
 #include "tables/web/ParametresServeurHTTP.h"
+#include "tables/web/TvlCantine.h"
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlEvenements.h"
@@ -15,6 +16,7 @@ namespace tvl {
 namespace {
 constexpr Module kModulesWeb[] = {
     {"Evenements", InitialiserEvenements, FinaliserEvenements},
+    {"Cantine", InitialiserCantine, FinaliserCantine},
     {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},

@@ -131,7 +131,7 @@ TEST(FenetresBase, InformationsSansBase) {
     TVL_ATTENDRE_QUE(f.windowHandle() && f.windowHandle()->isExposed());
     ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
-    EXPECT_EQ(f.LabelValeurVersion->text(), "9.0.1.6");
+    EXPECT_EQ(f.LabelValeurVersion->text(), "9.0.1.7");
     EXPECT_TRUE(f.LabelValeurEmplacementTavelin->text().isEmpty());
     EXPECT_TRUE(f.LabelValeurDate->text().isEmpty());
     EXPECT_EQ(f.MemoStructuresFixes1->toPlainText(),

@@ -20,6 +20,7 @@
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/NettoyageBase.h"
+#include "tables/web/TvlCantine.h"
 #include "basefile/OuvertureBase.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -165,6 +166,18 @@ protected:
                 ASSERT_TRUE(u.Creer(r.data(), u.Commande(1, 0)));
             }
         }
+        // a canteen menu: a meal with its two dishes
+        ASSERT_TRUE(CreerRepas("Menu", true, premier + 1));
+        const uint32_t repas = StockageNumeroRecordCourant(UniteRepas().Table());
+        LongSet plats;
+        LongSetInitialiser(plats);
+        for (const char* nom : {"Lentilles", "Flan"}) {
+            ASSERT_TRUE(CreerAliment(nom, kPlatAccompagnement));
+            LongSetAjouter(StockageNumeroRecordCourant(UniteAliments().Table()), plats);
+        }
+        CreerRelationsRepasAliments(plats, repas);
+        LongSetLiberer(plats);
+        ASSERT_EQ(Nombre(".IRA"), 2u);
         classes = Nombre(".CLA");
         groupes = Nombre(".GRO");
         EnregistrerBase(0);
@@ -209,6 +222,10 @@ TEST_F(AnneePrecedente, LaNouvelleAnneeGardeLaStructureEtLaisseLAncienneBaseInta
     EXPECT_EQ(Nombre(".TAF"), 0u);
     EXPECT_EQ(Nombre(".CDC"), 0u);
     EXPECT_EQ(Nombre(".COU"), 0u);
+    // the menus go with their links, the dishes stay for next year's
+    EXPECT_EQ(Nombre(".IRE"), 0u);
+    EXPECT_EQ(Nombre(".IRA"), 0u);
+    EXPECT_EQ(Nombre(".IAL"), 2u);
     // this year's option is also last year's now; last year's former option went
     ASSERT_EQ(Nombre(".RME"), 2u);
     UniteRelationsMatiereEleve().Parcourir(1, [this] {

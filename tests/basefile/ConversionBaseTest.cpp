@@ -73,7 +73,7 @@ TEST_F(Conversion, FichierUniqueConvertiSousUnNouveauNom) {
     ASSERT_EQ(UniteParTag(".IBA")->Compter(), 2u);
     ASSERT_TRUE(StockageAllerAuDernier(UniteParTag(".IBA")->Table(), 1));
     EXPECT_EQ(InformationBaseCourante().Genre, 3);
-    EXPECT_EQ(InformationBaseCourante().Texte.Texte(), "9.0.1.6");
+    EXPECT_EQ(InformationBaseCourante().Texte.Texte(), "9.0.1.7");
     FermerBase();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("ancien.TVL"))));
     ASSERT_TRUE(OuvrirBase(Chemin("converti.TVL"), false));

@@ -126,7 +126,7 @@ TEST_F(EnteteBaseTest, OctetsDeLEnteteAuxDecalagesDuFormat) {
     ASSERT_EQ(o.size(), 4364 + 48 * n + L);
     EXPECT_EQ(U16(o, 0), 0xFFFF);
     EXPECT_EQ(U16(o, 2), 9);
-    const uint16_t version[32] = {9, 0, 1, 6, 0, 0x1234, 6, 7, 8, 0, 10, 11, 0, 0, 14, 15,
+    const uint16_t version[32] = {9, 0, 1, 7, 0, 0x1234, 6, 7, 8, 0, 10, 11, 0, 0, 14, 15,
                                   16, 17, 18, 19, 20, 0, 22, 0, 24, 25, 0, 27, 0, 0, 0, 1};
     for (size_t w = 0; w < 32; ++w) EXPECT_EQ(U16(o, 4 + 2 * w), version[w]) << "mot " << w;
     EXPECT_EQ(I32(o, 68), 150);
@@ -189,7 +189,7 @@ TEST_F(EnteteBaseTest, OctetsDeLEnteteAuxDecalagesDuFormat) {
 TEST_F(EnteteBaseTest, DebutDOrEnteteDUneBaseNeuve) {
     const auto o = Ecrire();
     EXPECT_EQ(o.size(), 4364u);
-    const uint8_t attendu[72] = {0xFF, 0xFF, 9, 0, 9, 0, 0, 0, 1, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    const uint8_t attendu[72] = {0xFF, 0xFF, 9, 0, 9, 0, 0, 0, 1, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                  0,    0,    2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0,
                                  0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 150, 0, 0, 0};
     EXPECT_EQ(std::vector<uint8_t>(o.begin(), o.begin() + 72), std::vector<uint8_t>(attendu, attendu + 72));
@@ -263,7 +263,7 @@ TEST_F(EnteteBaseTest, VersionPlusRecenteRefusee) {
         bool professeur;
         bool accepte;
     } cas[] = {
-        {{9, 0, 1, 6}, false, true}, {{9, 0, 1, 7}, false, false}, {{9, 1, 0, 0}, false, false},
+        {{9, 0, 1, 6}, false, true}, {{9, 0, 1, 7}, false, true}, {{9, 0, 1, 8}, false, false}, {{9, 1, 0, 0}, false, false},
         {{10, 0, 0, 0}, false, false}, {{9, 0, 9, 9}, true, true}, {{9, 1, 0, 0}, true, false},
     };
     for (const Cas& c : cas) {

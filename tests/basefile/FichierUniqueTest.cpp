@@ -938,6 +938,15 @@ TEST_F(FichierUniqueTest, OrdreDesTablesSelonLaVersion) {
     o = OrdreLectureTables();
     EXPECT_EQ(rang(o, 32), rang(o, 31) + 1);
     EXPECT_EQ(rang(o, 57), rang(o, 56) + 1);
+    // The canteen's meal-dish links: last, from 9.0.1.7 on only.
+    for (VersionFichier v : {VersionFichier{9, 0, 1, 6}, VersionFichier{8, 0, 1, 0}}) {
+        VersionFichierLu = v;
+        EXPECT_EQ(rang(OrdreLectureTables(), 132), -1) << v.Construction;
+    }
+    VersionFichierLu = {9, 0, 1, 7};
+    o = OrdreLectureTables();
+    EXPECT_EQ(o.size(), 150u);
+    EXPECT_EQ(rang(o, 132), rang(o, 150) + 1);
     VersionFichierLu = {9, 0, 1, 6};
 }
 

@@ -67,6 +67,7 @@
 #include "tables/viescolaire/TvlSanction.h"
 #include "tables/emploidutemps/TvlCategoriesCahierDeTexte.h"
 #include "tables/emploidutemps/TvlModelesTravailAFaire.h"
+#include "tables/web/TvlCantine.h"
 
 using namespace tvl;
 
@@ -881,6 +882,31 @@ TEST_F(ImportAutreBase, CategoriesEtModelesDuCahierJamaisImportes) {
     EXPECT_FALSE(CategoriesCahierDeTexteTrouverParLibelle("Sortie"));
     EXPECT_FALSE(ModelesTravailAFaireTrouverParLibelle(0, "Fiche de lecture"));
     EXPECT_TRUE(BaseChargee());
+}
+
+// The canteen's dishes of another base: matched on the name whatever the case, added when absent,
+// a dish of this base never changed; the meals stay behind.
+TEST_F(ImportAutreBase, PlatsDesMenusAppariesSurLeNom) {
+    ASSERT_TRUE(Creer(Chemin("Source.TVL"), 2020));
+    ASSERT_TRUE(CreerAliment("Tarte aux pommes", kPlatDessert));
+    ASSERT_TRUE(CreerAliment("Poulet basquaise", kPlatPrincipal));
+    ASSERT_TRUE(CreerRepas("Menu", true, 44000));
+    EnregistrerBase(0);
+    FermerBase();
+
+    ASSERT_TRUE(Creer(Chemin("College.TVL"), 2021));
+    ASSERT_TRUE(CreerAliment("TARTE AUX POMMES", kPlatEntree));
+    EnregistrerBase(0);
+
+    const std::string rapport = Importer(Chemin("Source.TVL"), Groupes({GroupeImport::InternetAliment}));
+    std::vector<std::string> plats;
+    UniteAliments().Parcourir(3, [&] {
+        plats.push_back(AlimentCourant().Nom.Texte() + "/" + std::to_string(AlimentCourant().Plat));
+        return false;
+    });
+    EXPECT_EQ(plats, (std::vector<std::string>{"Poulet basquaise/1", "TARTE AUX POMMES/0"}));
+    EXPECT_EQ(RepasCompter(), 0u);
+    EXPECT_EQ(rapport.rfind("1 " + TraduireCle("TvlImportDonneesD1AutreBaseInternetAlimentImport"), 0), 0u) << rapport;
 }
 
 } // namespace

@@ -243,7 +243,7 @@ TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
     EXPECT_FALSE(BaseModifiee());
     const QByteArray nouvelle = LireFichier(Chemin("Convertie.TVL"));
     ASSERT_GE(nouvelle.size(), 8);
-    EXPECT_EQ(nouvelle.mid(0, 8), QByteArray("\x09\x00\x00\x00\x01\x00\x06\x00", 8));
+    EXPECT_EQ(nouvelle.mid(0, 8), QByteArray("\x09\x00\x00\x00\x01\x00\x07\x00", 8));
     EXPECT_EQ(LireFichier(Chemin("Convertie.JFE")).size(), 2 * 112);
     const std::vector<std::string> historique = Historique();
     EXPECT_NE(std::find(historique.begin(), historique.end(), "3 6.0.5.0"), historique.end());
@@ -375,7 +375,7 @@ TEST_F(Base, VerificationDuFichier) {
     ecrire("futur.TVL", entete(9, 0, 2, 0));
     ecrire("actuel.TVL", entete(9, 0, 1, 0));
     ecrire("vieux.TVL", entete(8, 5, 0, 148));
-    ecrire("incomplet.TVL", entete(9, 0, 1, 148));
+    ecrire("incomplet.TVL", entete(9, 0, 1, 149));
     int32_t manquants = -1;
     const struct {
         const char* Nom;

@@ -418,7 +418,7 @@ TEST_F(Envoi, EnvoiAcceptePuisRefuse) {
     const QStringList attendu = {
         "<html><body>",
         T("TvlEnvoiBaseAssistanceNomContact") + " M. Martin<br>",
-        T("TvlEnvoiBaseAssistanceVersion") + " 9.0.1.6<br>",
+        T("TvlEnvoiBaseAssistanceVersion") + " 9.0.1.7<br>",
         T("TvlEnvoiBaseAssistanceNomEtablissement") + QString::fromUtf8(" Collège Jean Moulin<br>"),
         T("TvlEnvoiBaseAssistanceNomExp\xE9" "diteur") + " Mme Durand<br>",
         T("TvlEnvoiBaseAssistanceT\xE9l\xE9phone") + " 0123456789 " + T("TvlEnvoiBaseAssistanceStandard") + "<br>",

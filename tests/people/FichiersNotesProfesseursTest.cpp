@@ -201,7 +201,7 @@ TEST_F(Generation, DeuxProfesseursNumerotesEnTeteEtRelecture) {
         EXPECT_EQ(Mot(o, 4), 9);
         EXPECT_EQ(Mot(o, 6), 0);
         EXPECT_EQ(Mot(o, 8), 1);
-        EXPECT_EQ(Mot(o, 10), 6);
+        EXPECT_EQ(Mot(o, 10), 7);
         EXPECT_EQ(Mot(o, 12), ident);
         EXPECT_EQ(Mot(o, 4 + 42), 0);
     }

@@ -23,7 +23,7 @@ constexpr const char* kOrdreFige =
     ".APS.APA.SIM.COE.RCS.JFE.LTY.STY.SMS.SAB.MOS.ABE.RPC.MOR.ABF.RET.ABI.COU.RCP.RCR.ABR.SQG.SEQ.COR.ORI"
     ".NAT.RON.SAC.SPE.CMT.OPT.ZON.ETC.ORE.LV1.REL.ROE.RSE.RSO.ROA.MOO.BAP.HIS.FCT.IFA.AGE.RAD.ENV.ADS.CAT"
     ".EVT.EVE.SUI.CMM.FGN.AGN.EXC.IBA.DIS.TLG.ICA.IEN.IID.ILR.IRQ.IRC.IRG.STU.STP.IAL.IRE.IEV.IEC.IEG.IEP"
-    ".PSI.MAP.ABP.ANC.CCT.CDC.MTF.TAF.DOJ.RDT.RNP.INF.LDO.ADO.ODO.DOS.CMO.NAP.PUN.NAS.SAN.EDO.IBE";
+    ".PSI.MAP.ABP.ANC.CCT.CDC.MTF.TAF.DOJ.RDT.RNP.INF.LDO.ADO.ODO.DOS.CMO.NAP.PUN.NAS.SAN.EDO.IBE.IRA";
 
 TEST(Catalogue, OrdreFigeEtEmplacements) {
     std::string ordre;
@@ -39,13 +39,13 @@ TEST(Catalogue, OrdreFigeEtEmplacements) {
         EXPECT_LE(e.Emplacement, 150);
     }
     EXPECT_EQ(ordre, kOrdreFige);
-    EXPECT_EQ(position, 148);
-    // The retired absence reasons, the sanction durations and the unused slot hold no table.
-    for (int libre : {53, 123, 132}) EXPECT_EQ(emplacements.count(libre), 0u) << libre;
-    EXPECT_EQ(emplacements.size() + 3, 151u);
+    EXPECT_EQ(position, 149);
+    // The retired absence reasons and the sanction durations hold no table.
+    for (int libre : {53, 123}) EXPECT_EQ(emplacements.count(libre), 0u) << libre;
+    EXPECT_EQ(emplacements.size() + 2, 151u);
     struct { int Position; const char* Tag; int Emplacement; } reperes[] = {
         {1, ".CIV", 0}, {2, ".FAM", 62}, {40, ".RFM", 64}, {67, ".ABI", 149}, {98, ".ENV", 57},
-        {110, ".TLG", 109}, {111, ".ICA", 129}, {139, ".ADO", 119}, {148, ".IBE", 150},
+        {110, ".TLG", 109}, {111, ".ICA", 129}, {139, ".ADO", 119}, {148, ".IBE", 150}, {149, ".IRA", 132},
     };
     for (const auto& r : reperes) {
         const EntreeCatalogue& e = CatalogueTables()[r.Position - 1];
@@ -59,7 +59,7 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
     ReseauLibererRegistre();
     DefinirTables();
     DeclarerTables();
-    ASSERT_EQ(ReseauNombreTables(), 148);
+    ASSERT_EQ(ReseauNombreTables(), 149);
     for (const EntreeCatalogue& e : CatalogueTables()) {
         TUniteTable* u = UniteParPosition(e.Position);
         ASSERT_NE(u, nullptr);

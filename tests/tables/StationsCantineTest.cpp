@@ -1,0 +1,48 @@
+// Two real stations of one shared base and the canteen menus: a meal and its dishes entered on one
+// station are read on the other; a station that has not taken the meal in and enters a second
+// lunch on that day is refused.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "stations/ProcessusStation.h"
+
+namespace {
+
+class StationCantine : public tvl::test::ProcessusStation {
+public:
+    StationCantine() : ProcessusStation(TVL_STATION_CANTINE) {}
+};
+
+TEST(StationsCantine, RepasEtPlatsLusSurLAutrePoste) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    StationCantine a, b;
+    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(a.Demander("repas 46400 Menu du lundi"), "ok");
+    ASSERT_EQ(a.Demander("plat 46400 1 Colin"), "ok");
+    ASSERT_EQ(a.Demander("plat 46400 1 Boeuf"), "ok");
+    ASSERT_EQ(a.Demander("plat 46400 4 Flan"), "ok");
+    const std::string menu = a.Demander("menu 46400");
+    ASSERT_EQ(menu, "Menu du lundi||Boeuf,Colin||||Flan");
+
+    // B enters a lunch on the same day without having read A's: refused, nothing doubled
+    EXPECT_EQ(b.Demander("repas 46400 Autre"), "refus");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("menu 46400"), menu);
+    // the dinner of that day is another half-day
+    ASSERT_EQ(b.Demander("repas 46400.5 Soir"), "ok");
+    ASSERT_EQ(b.Demander("plat 46400.5 0 Potage"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("menu 46400.5"), "Soir|Potage|||||");
+
+    // a third station reads it all from the tables' files
+    StationCantine c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("menu 46400"), menu);
+    EXPECT_EQ(c.Demander("menu 46400.5"), "Soir|Potage|||||");
+}
+
+} // namespace
