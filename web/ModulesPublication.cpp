@@ -1,12 +1,16 @@
 #include "web/ModulesPublication.h"
 
+#include "web/AgendaInternet.h"
 #include "web/BufferRequetesTavelin.h"
 #include "web/CompositionSite.h"
+#include "web/FicheImpInternetMenus.h"
 #include "web/FichePublicationInternet.h"
 #include "web/InternetBulletins.h"
 #include "web/InternetStyleCaractere.h"
 #include "web/InternetTextesInformatifs.h"
+#include "web/ListeAlimentsInternet.h"
 #include "web/ListeCategories.h"
+#include "web/MenusInternet.h"
 #include "web/PagesCochesInternet.h"
 #include "web/SelectionCouleurWeb.h"
 #include "web/SelectionInternetNiveau.h"
@@ -27,6 +31,10 @@ constexpr Module kModulesPublication[] = {
     // after the settings windows it docks: it leaves first
     {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
     {"ListeCategoriesActualites", InitialiserListeCategoriesActualites, FinaliserListeCategoriesActualites},
+    {"ListeAlimentsInternet", nullptr, FinaliserListeAlimentsInternet},
+    {"MenusInternet", InitialiserMenusInternet, FinaliserMenusInternet},
+    {"ImpInternetMenus", InitialiserImpInternetMenus, FinaliserImpInternetMenus},
+    {"AgendaInternet", InitialiserAgendaInternet, FinaliserAgendaInternet},
     // after the screens its pages dock: it leaves first
     {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };

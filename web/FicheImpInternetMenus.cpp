@@ -1,0 +1,8 @@
+#include "web/FicheImpInternetMenus.h"
+
+namespace tvl {
+
+void InitialiserImpInternetMenus() {}
+void FinaliserImpInternetMenus() {}
+
+} // namespace tvl
