@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/UniteTable.h"
 #include "tables/web/TvlCantine.h"
@@ -195,6 +197,9 @@ EditionAlimentInternet TableAlimentsInternetRenommer(uint32_t position, const st
     if (aliments && AlimentDeLigneSelection(ligne)) {
         TPositionSauvee position(aliments);
         fait = StockageAllerAuRecord(aliments, ligne.Aliment) && ModifierNomAliment(nom);
+    } else {
+        // gone before the bracket: told as the unit tells a record gone inside it
+        ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheSupprimeeAutrePoste"), {});
     }
     // Read back: the name written, the dish gone meanwhile, or another dish holding the name.
     const auto apres = AlimentDeLigneSelection(ligne);

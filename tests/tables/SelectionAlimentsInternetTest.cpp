@@ -4,11 +4,14 @@
 // missing ones created, only the unticked ones deleted, nothing at all for no meal.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/web/SelectionAlimentsInternet.h"
 #include "tables/web/TvlCantine.h"
@@ -317,7 +320,11 @@ TEST_F(SelectionAlimentsInternet, RenommageEtSuppression) {
     Plat("Potage", kPlatEntree);
     const uint32_t salade = Plat("Salade", kPlatEntree);
     ASSERT_EQ(salade, plats["Blanquette"]);
+    std::vector<std::string> messages;
+    essai::GardeCrochet<std::function<void(const std::string&, const std::string&)>> garde(ControlesDonnees.AfficherMessage);
+    ControlesDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
     EXPECT_EQ(TableAlimentsInternetRenommer(Position("Blanquette"), "Gratin"), EditionAlimentInternet::Disparu);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlFicheSupprimeeAutrePoste")}) << "the user is told";
     EXPECT_EQ(LireEnregistrement<Aliment>(salade)->Nom.Texte(), "Salade");
     EXPECT_EQ(Listes(), (NomsSelAliments{"Steak hach\xE9"})) << "the row of the dish gone is dropped";
     TableAlimentsInternetLiberer();
