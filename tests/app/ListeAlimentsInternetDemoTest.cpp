@@ -1,0 +1,267 @@
+// The dish lists of the real program, reached as a user reaches them on the demonstration base: the
+// Internet tab, its menus page, a meal's dialog, the panel of a kind. The user is made on the users
+// screen with the menus right alone. Dishes created in the list's edit mode and ticked become the
+// meal's on the dialog's Valider and are there after the base is saved and opened again; a dialog
+// cancelled drops every tick of every kind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "SaisiesEnPlaceEssai.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/web/SaisieRepasCantine.h"
+#include "tables/web/SelectionAlimentsInternet.h"
+#include "tables/web/TvlCantine.h"
+#include "web/ListeAlimentsInternet.h"
+#include "web/MenusInternet.h"
+#include "web/PeriodeMensuelle.h"
+#include "web/VueNet.h"
+
+namespace tvl::essai_demo {
+namespace {
+namespace liste_aliments_demo {
+
+constexpr ::essai::CompteEssai kGestionPlats{"GP", "PLATS"};
+
+using essai_comptes::DroitDecoche;
+const DroitDecoche kDecocheAccesActualitesPlats{"GBInternet", "SBAccesActualites", Droit::SBAccesActualites};
+const DroitDecoche kDecocheSaisieActualitesPlats{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
+const DroitDecoche kDecocheAgendaPlats{"GBInternet", "SBSaisieAgenda", Droit::SBSaisieAgenda};
+
+const essai_comptes::CompteALEcran kCompteGestionPlats{kGestionPlats, "Gestion des plats", "Plats seuls",
+                                                       {kDecocheAccesActualitesPlats, kDecocheSaisieActualitesPlats, kDecocheAgendaPlats},
+                                                       {Droit::SBSaisieMenus}};
+
+TVyxStringList* ListePlatsDemo() { return FicheListeSelectionInternetAliment->ListeSelection->Liste; }
+
+int RangeePlatDemo(const std::string& nom) {
+    const auto& lignes = FicheListeSelectionInternetAliment->Lignes;
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].Nom.Texte() == nom) return int(i) + ListePlatsDemo()->FixedRows();
+    return -1;
+}
+
+bool PlatCocheDemo(const std::string& nom) {
+    for (const auto& l : FicheListeSelectionInternetAliment->Lignes)
+        if (l.Nom.Texte() == nom) return l.Etat == kAlimentChoisi;
+    return false;
+}
+
+void CliquerListePlatsDemo(int col, int row) {
+    vcl::TRect r;
+    ListePlatsDemo()->RectangleCellule(col, row, r);
+    QTest::mouseClick(ListePlatsDemo()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+}
+
+void CliquerBoutonPlatsDemo(QWidget* w) {
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+class ListeAlimentsInternetDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+    ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
+
+    void TearDown() override { FinaliserListeAlimentsInternet(); }
+
+    void OuvrirGestionnairePlats() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {kCompteGestionPlats}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kGestionPlats, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 900));
+        ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+        ASSERT_TRUE(ModeAccesEnModification());
+        ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieMenusHorsModeEnseignant());
+    }
+    void OuvrirPageMenusPlats() {
+        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+        QTabWidget* o = OngletsNet();
+        ASSERT_NE(o, nullptr);
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
+        ASSERT_NE(Grille(), nullptr);
+    }
+    static TTableauMenus* Grille() { return FicheAffInternetMenus() ? FicheAffInternetMenus()->Tableau.data() : nullptr; }
+    static void AllerAuMoisPlats(int annee, int mois) {
+        TFicheAffInternetMenus* e = FicheAffInternetMenus();
+        ASSERT_NE(e, nullptr);
+        for (int n = 0; n < 14 && e->Periode->AnneeChoisie() * 12 + e->Periode->MoisChoisi() != annee * 12 + mois; ++n) {
+            QWidget* b = e->Periode->AnneeChoisie() * 12 + e->Periode->MoisChoisi() > annee * 12 + mois ? e->Periode->BoutonDecMois
+                                                                                                         : e->Periode->BoutonIncMois;
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            essai_coquille::TournerJusquAOisivete();
+        }
+        ASSERT_EQ(e->Periode->MoisChoisi(), mois);
+    }
+    // A lunch's cell, its first line.
+    static QPoint PointDuMidi(double date) {
+        TTableauMenus* g = Grille();
+        for (int col = 1; col <= g->NombreColonnesDonnees(); ++col)
+            for (int row = 1; row <= g->RangeesSemaines(); ++row)
+                if (std::abs(g->DateDeCellule(col, row) - date) < 0.01) {
+                    vcl::TRect r;
+                    g->RectangleCellule(col, row, r);
+                    return QPoint((r.Left + r.Right) / 2, r.Top + 24);
+                }
+        return {-1, -1};
+    }
+    static void DoubleCliquerMidi(double date) {
+        const QPoint p = PointDuMidi(date);
+        ASSERT_GE(p.x(), 0);
+        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The meal dialog opened by `ouvrir`, answered once by `repondre`; how many were answered.
+    static int DansDialogueRepasPlats(const std::function<void()>& ouvrir, const std::function<void(TFicheAffInternetSaisieRepas*)>& repondre) {
+        int vus = 0;
+        test::Repondeur<TFicheAffInternetSaisieRepas> r([&](TFicheAffInternetSaisieRepas* d) {
+            ++vus;
+            repondre(d);
+        });
+        ouvrir();
+        essai_coquille::TournerJusquAOisivete();
+        return vus;
+    }
+    // The dish list a panel of the dialog opens, answered once by `repondre`; its result.
+    static int DansListePlats(TVyxPanel* panneau, const std::function<void(TFicheListeSelectionInternetAliment*)>& repondre) {
+        int vus = 0;
+        test::Repondeur<TFicheListeSelectionInternetAliment> r([&](TFicheListeSelectionInternetAliment* l) {
+            ++vus;
+            QApplication::processEvents();
+            repondre(l);
+        });
+        QTest::mouseClick(panneau, Qt::LeftButton, {}, panneau->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(vus, 1);
+        return vus;
+    }
+    static double JourDeTestPlats(int& annee, int& mois) {
+        const double premier = LireCalendrier().PremierJour;
+        int32_t a, m, j;
+        DecoderDate(premier + 40, a, m, j);
+        annee = a;
+        mois = m;
+        double d = EncoderDate(a, m, 8);
+        while (JourIsoTableauMensuel(d) != 3 || EstJourFerie(d)) d += 1;
+        return d;
+    }
+    static uint32_t RepasDuMidi(double jour) {
+        for (const RepasSaisi& x : RepasParDate())
+            if (x.Date == jour) return x.Numero;
+        return 0;
+    }
+    static std::string PlatsDuRepasDemo(uint32_t repas, uint8_t plat) {
+        std::string t;
+        TexteAlimentsDuRepas(repas, plat, " / ", t);
+        return t;
+    }
+    void RouvrirPlats() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnairePlats());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenusPlats());
+    int annee, mois;
+    const double jour = JourDeTestPlats(annee, mois);
+    ASSERT_NO_FATAL_FAILURE(AllerAuMoisPlats(annee, mois));
+    ASSERT_EQ(RepasDuMidi(jour), 0u);
+
+    const int vus = DansDialogueRepasPlats([&] { DoubleCliquerMidi(jour); }, [&](TFicheAffInternetSaisieRepas* d) {
+        // the cheeses: a new one typed in the edit mode, then ticked
+        DansListePlats(d->EditFromage, [&](TFicheListeSelectionInternetAliment* l) {
+            EXPECT_EQ(l->windowTitle(), win::ToQString(TraduireCle("EcnLstSelectionInternetAlimentFromage")));
+            CliquerBoutonPlatsDemo(l->BtnModifier);
+            ASSERT_TRUE(l->ModeEdition);
+            EXPECT_EQ(::essai::RepondreSaisies({"Tomme de Savoie"}, [] { CliquerListePlatsDemo(0, 0); }), 1);
+            EXPECT_EQ(::essai::RepondreSaisies({"Bleu d'Auvergne"}, [] { CliquerListePlatsDemo(0, 0); }), 1);
+            ASSERT_GE(RangeePlatDemo("Tomme de Savoie"), 1);
+            test::SauverImage(l, "liste-aliments-demo-edition-gestionnaire-plats");
+            CliquerBoutonPlatsDemo(l->BtnQuitter);
+            EXPECT_FALSE(PlatCocheDemo("Tomme de Savoie")) << "a new dish comes unticked";
+            CliquerListePlatsDemo(1, RangeePlatDemo("Tomme de Savoie"));
+            CliquerListePlatsDemo(0, RangeePlatDemo("Bleu d'Auvergne"));
+            EXPECT_TRUE(PlatCocheDemo("Tomme de Savoie") && PlatCocheDemo("Bleu d'Auvergne"));
+            test::SauverImage(l, "liste-aliments-demo-coches-gestionnaire-plats");
+            CliquerBoutonPlatsDemo(l->BtnValider);
+        });
+        EXPECT_EQ(d->EditFromage->Caption(), "Bleu d'Auvergne/ Tomme de Savoie");
+        // a main dish created and ticked, then the list cancelled: the panel stays as it was
+        DansListePlats(d->EditPlatPrincipal, [&](TFicheListeSelectionInternetAliment* l) {
+            CliquerBoutonPlatsDemo(l->BtnModifier);
+            ::essai::RepondreSaisies({"Poulet basquaise"}, [] { CliquerListePlatsDemo(0, 0); });
+            CliquerBoutonPlatsDemo(l->BtnQuitter);
+            CliquerListePlatsDemo(1, RangeePlatDemo("Poulet basquaise"));
+            CliquerBoutonPlatsDemo(l->BtnAnnuler);
+        });
+        EXPECT_EQ(d->EditPlatPrincipal->Caption(), "");
+        EXPECT_TRUE(d->ButtonValider->isEnabled()) << "a dish is enough";
+        test::SauverImage(d, "liste-aliments-demo-dialogue-gestionnaire-plats");
+        QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+    });
+    ASSERT_EQ(vus, 1);
+    uint32_t repas = RepasDuMidi(jour);
+    ASSERT_NE(repas, 0u);
+    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
+    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatPrincipal), "");
+    EXPECT_FALSE(TableAlimentsInternetExiste());
+
+    // The meal opened again: the cheese list shows its ticks; one unticked, then the dialog
+    // cancelled: nothing changes.
+    ASSERT_EQ(DansDialogueRepasPlats([&] { DoubleCliquerMidi(jour); },
+                                     [&](TFicheAffInternetSaisieRepas* d) {
+                                         EXPECT_EQ(d->EditFromage->Caption(), "Bleu d'Auvergne / Tomme de Savoie");
+                                         DansListePlats(d->EditFromage, [&](TFicheListeSelectionInternetAliment* l) {
+                                             EXPECT_TRUE(PlatCocheDemo("Tomme de Savoie") && PlatCocheDemo("Bleu d'Auvergne"));
+                                             CliquerListePlatsDemo(1, RangeePlatDemo("Tomme de Savoie"));
+                                             CliquerBoutonPlatsDemo(l->BtnValider);
+                                         });
+                                         EXPECT_EQ(d->EditFromage->Caption(), "Bleu d'Auvergne");
+                                         QTest::mouseClick(d->ButtonAnnuler, Qt::LeftButton);
+                                     }),
+              1);
+    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
+    EXPECT_FALSE(TableAlimentsInternetExiste());
+
+    ASSERT_NO_FATAL_FAILURE(RouvrirPlats());
+    repas = RepasDuMidi(jour);
+    ASSERT_NE(repas, 0u);
+    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
+    ASSERT_TRUE(AlimentsTrouverParNom("Poulet basquaise")) << "a dish created in a list cancelled stays a dish";
+    EXPECT_EQ(AlimentCourant().Plat, kPlatPrincipal);
+}
+
+} // namespace liste_aliments_demo
+} // namespace
+} // namespace tvl::essai_demo
