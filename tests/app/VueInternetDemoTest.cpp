@@ -66,18 +66,18 @@ struct GardeEspaceComposition {
     }
 };
 
-// A page's screen put in for a test, and the page left as the program registered it afterwards
-// (the agenda and menus pages hold nothing until their screens come).
+// A page's screen put in for a test, and the page left as the program registered it afterwards.
 struct GardePageNet {
     int page;
     int activations = 0, desactivations = 0;
-    explicit GardePageNet(int p) : page(p) {
+    TVueCoquille programme;
+    explicit GardePageNet(int p) : page(p), programme(VuePageNet(p)) {
         TVueCoquille v;
         v.Activer = [this](QWidget*, int32_t) { ++activations; };
         v.Desactiver = [this] { ++desactivations; };
         EXPECT_TRUE(InscrirePageNet(page, std::move(v)));
     }
-    ~GardePageNet() { InscrirePageNet(page, TVueCoquille{}); }
+    ~GardePageNet() { InscrirePageNet(page, programme); }
     GardePageNet(const GardePageNet&) = delete;
     GardePageNet& operator=(const GardePageNet&) = delete;
 };
@@ -140,8 +140,8 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
     EXPECT_EQ(RegistreCoquille().CouleurOnglet(kOngletInternet), 0x000000FFu) << "pure red";
-    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetCompositionSite"}))
-        << "no agenda nor menus screen yet, the pages kept for their place never show";
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetCompositionSite"}))
+        << "the pages kept for their place never show";
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
     // the news page holds the categories list until the news screen comes
@@ -228,7 +228,7 @@ TEST_F(VueInternetDemo, PageCacheeDonneLaSuivanteVisible) {
         int demandee;
         int montree;
     };
-    for (const Cas& k : {Cas{kPageNetAgenda, kPageNetCompositionSiteProfesseur}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
+    for (const Cas& k : {Cas{kPageNetAgenda, kPageNetAgenda}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
                          Cas{kPageNetActualites, kPageNetActualites}, Cas{-1, kPageNetActualites}, Cas{kNombrePagesNet, kPageNetActualites}}) {
         SCOPED_TRACE(k.demandee);
         SelectionnerOnglet(kOngletInternet, k.demandee, true);
@@ -245,7 +245,7 @@ TEST_F(VueInternetDemo, PageMenusInscriteFermeeAuPassageAuxActualites) {
     GardePageNet menus(kPageNetMenus);
     ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetMenus", "EcnNetCompositionSite"}));
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetMenus", "EcnNetCompositionSite"}));
     ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetMenus));
     EXPECT_EQ(menus.activations, 1);
     const int avant = menus.desactivations;
