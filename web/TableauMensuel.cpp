@@ -405,6 +405,7 @@ void TTableauMensuel::DessinerCelluleJour(int col, int row, vcl::TRect& rect) {
             ++compteur;
         }
     }
+    DessinerBandeJour(c, vcl::TRect{rect.Left, rect.Top, rect.Right, rect.Top + kBandeJourMensuel}, d);
     if (SelectionValide() && row == rangee_ && col == colonne_ && !(p_.modeListe && objet_ != 0)) {
         c.Brush.Color = vcl::clHighlight;
         vcl::TRect cadre = rect;
