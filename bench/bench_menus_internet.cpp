@@ -1,8 +1,9 @@
-// The canteen menus page on a copy of the demonstration base: a month of 31 days whose 62 meals
+// The canteen menus page on a copy of the demonstration base: a month of 31 days (the first of the school year) whose 62 meals
 // (lunch and dinner) each hold six dishes, one of each kind, among 300. The month grid is built,
 // filled as the menus grid fills it (every meal in date order, six lines each, the line's text the
 // names of the meal's dishes of that line's kind in name order, the public holidays shaded) and
-// painted. Beside it, in the same run: SQLite joining the same rows (meals × links × dishes, sorted
+// painted, first by a grid of the bench that fills as the menus grid does, then as the menus page
+// itself (its screen shown on a host, brought to the month as its month picker does). Beside it, in the same run: SQLite joining the same rows (meals × links × dishes, sorted
 // by date, kind and name) into the same 372 texts. Target: 150 ms for the page.
 // Counters: meals, dishes, milliseconds of the page (first round and median) and of SQLite.
 #include <benchmark/benchmark.h>
@@ -22,10 +23,15 @@
 #include "Essai.h"
 #include "Mesure.h"
 #include "foundation/DateHeure.h"
+#include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/TvlJoursFeries.h"
+#include "tables/web/DefautsPublication.h"
+#include "tables/web/TvlPublicationSurInternet.h"
 #include "tables/web/TvlCantine.h"
+#include "web/MenusInternet.h"
 #include "web/TableauMensuel.h"
 
 using namespace tvl;
@@ -154,11 +160,14 @@ void BM_PageMenus62Repas300Plats(benchmark::State& etat) {
     }
     const uint32_t nombrePlats = bench::Taille(300u, 12u);
     const int jours = bench::EssaiRapide() ? 3 : 31;
-    // October of the base's school year: 31 days
+    // the first month of 31 days of the base's school year
+    const TDateTime premiere = LireCalendrier().PremierJour;
     int32_t a, m, j;
-    DecoderDate(Maintenant(), a, m, j);
-    const TDateTime premiere = EncoderDate(m >= 8 ? a : a - 1, 9, 1);
-    const TDateTime octobre = EncoderDate(m >= 8 ? a : a - 1, 10, 1);
+    DecoderDate(premiere, a, m, j);
+    while (JoursDuMois(a, m) != 31) {
+        if (++m > 12) m = 1, ++a;
+    }
+    const TDateTime debutMois = EncoderDate(a, m, 1);
     std::vector<PlatBanc> plats;
     std::vector<uint32_t> numerosPlats;
     for (uint32_t i = 0; i < nombrePlats; ++i) {
@@ -174,7 +183,7 @@ void BM_PageMenus62Repas300Plats(benchmark::State& etat) {
     std::vector<MenuBanc> menus;
     for (int jour = 0; jour < jours; ++jour)
         for (int demi = 0; demi < 2; ++demi) {
-            MenuBanc menu{octobre + jour + 0.5 * demi, demi ? "D\xEEner du " + std::to_string(jour + 1) : "D\xE9jeuner du " + std::to_string(jour + 1), {}};
+            MenuBanc menu{debutMois + jour + 0.5 * demi, demi ? "D\xEEner du " + std::to_string(jour + 1) : "D\xE9jeuner du " + std::to_string(jour + 1), {}};
             if (!CreerRepas(menu.nom, true, menu.date)) {
                 etat.SkipWithError("a meal refused");
                 return;
@@ -207,34 +216,70 @@ void BM_PageMenus62Repas300Plats(benchmark::State& etat) {
     hote.show();
     QApplication::processEvents();
     std::unique_ptr<TTableauMenusBanc> grille;
+    int32_t ao, mo, jo;
+    DecoderDate(debutMois, ao, mo, jo);
     size_t elements = 0, textes = 0;
     auto page = [&] {
         grille = std::make_unique<TTableauMenusBanc>(&hote, p);
         grille->setGeometry(0, 0, 1400, 900);
-        int32_t ao, mo, jo;
-        DecoderDate(octobre, ao, mo, jo);
         grille->ChangerDeMois(ao, mo);
         grille->Redimensionner(1400);
         benchmark::DoNotOptimize(hote.grab());
         elements = grille->Elements().size();
     };
-    std::vector<double> premier;
-    bench::Medianes med;
+    // both halves served, as the bench's grid shows them
+    for (uint32_t demi : {0u, 1u}) EcrireBooleenOption(true, OngletCatalogue(Onglet_Menus), "AvecRepas", demi);
+    // the menus page itself: shown on its host, brought to the month as its month picker does, painted
+    // a panel host, as the web view's: the page's panel is aligned to fill it
+    TVyxPanel hotePage;
+    hotePage.resize(1400, 900);
+    hotePage.show();
+    size_t elementsPage = 0;
+    int colonnesPage = 0;
+    auto vraiePage = [&] {
+        AfficherMenusInternet(&hotePage);
+        TFicheAffInternetMenus* f = FicheAffInternetMenus();
+        if (!f || !f->Tableau) return;
+        if (f->Tableau->PremierJour() != debutMois) {
+            f->Tableau->ChangerDeMois(int(a), int(m));
+            f->Tableau->Redimensionner(f->PanelMenus->Width());
+        }
+        benchmark::DoNotOptimize(hotePage.grab());
+        elementsPage = f->Tableau->Elements().size();
+        colonnesPage = f->Tableau->NombreColonnesDonnees();
+    };
+    std::vector<double> premier, premierePage;
+    bench::Medianes med, medPage;
+    const int tours = bench::EssaiRapide() ? 1 : 9;
     for (auto _ : etat) {
         premier.push_back(bench::Mesurer(page));
         grille.reset();
-        med = bench::MedianesAlternees(bench::EssaiRapide() ? 1 : 9, page, [&] { textes = pair.Joindre(); }, [&] { grille.reset(); });
+        med = bench::MedianesAlternees(tours, page, [&] { textes = pair.Joindre(); }, [&] { grille.reset(); });
+        premierePage.push_back(bench::Mesurer(vraiePage));
+        MasquerMenusInternet();
+        medPage = bench::MedianesAlternees(tours, vraiePage, [&] { textes = pair.Joindre(); }, [] {
+            MasquerMenusInternet();
+            QApplication::processEvents();
+        });
     }
     if (elements != menus.size() * 6) etat.SkipWithError("the grid does not hold six lines per meal");
+    if (elementsPage != menus.size() * 6) etat.SkipWithError("the menus page does not hold six lines per meal");
+    if (colonnesPage != 14) etat.SkipWithError("the menus page does not show both halves");
     if (textes != menus.size() * 6) etat.SkipWithError("SQLite does not give six texts per meal");
     etat.counters["repas"] = double(menus.size());
     etat.counters["plats"] = double(nombrePlats);
     etat.counters["ms_page_premiere"] = premier.empty() ? 0 : premier.front();
     etat.counters["ms_page"] = med.notre;
     etat.counters["ms_sqlite"] = med.pair;
-    std::printf("\n%zu repas de six plats parmi %u : page des menus remplie et peinte en %.1f ms (premiere fois %.1f ms, cible 150) ; "
-                "SQLite joint les memes lignes en %.2f ms\n",
-                menus.size(), nombrePlats, med.notre, premier.empty() ? 0.0 : premier.front(), med.pair);
+    etat.counters["ms_vraie_page"] = medPage.notre;
+    etat.counters["ms_vraie_page_premiere"] = premierePage.empty() ? 0 : premierePage.front();
+    etat.counters["ms_sqlite_2"] = medPage.pair;
+    etat.counters["colonnes_page"] = colonnesPage;
+    std::printf("\n%zu repas de six plats parmi %u : grille du banc remplie et peinte en %.1f ms (premiere fois %.1f ms) ; "
+                "page des menus ouverte sur le mois et peinte en %.1f ms (premiere fois %.1f ms, %d colonnes), cible 150 ; "
+                "SQLite joint les memes lignes en %.2f ms / %.2f ms\n",
+                menus.size(), nombrePlats, med.notre, premier.empty() ? 0.0 : premier.front(), medPage.notre,
+                premierePage.empty() ? 0.0 : premierePage.front(), colonnesPage, med.pair, medPage.pair);
     FermerBase();
 #else
     etat.SkipWithError("built without the demonstration base");
