@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include "Artefacts.h"
 
 #include "FenetreEssai.h"
 #include "app/FicheGlobale.h"
@@ -29,6 +32,15 @@ TEST_F(GlyphesPublicationWeb, PublieEtNonPublieOntChacunLeurGlyphe) {
         const QImage ressource = vcl::LoadResource(nom, vcl::TResourceType::Bitmap);
         EXPECT_EQ(ressource, FicheGlobale()->Image(nom).toImage()) << nom;
     }
+    // both on white, four times their size, as a cell or a dialog shows them
+    QImage planche(2 * 4 * publie.width() + 12, 4 * publie.height() + 8, QImage::Format_RGB32);
+    planche.fill(Qt::white);
+    {
+        QPainter p(&planche);
+        p.drawImage(QRect(4, 4, 4 * publie.width(), 4 * publie.height()), publie);
+        p.drawImage(QRect(8 + 4 * publie.width(), 4, 4 * nonPublie.width(), 4 * nonPublie.height()), nonPublie);
+    }
+    ASSERT_TRUE(planche.save(essai::DossierArtefacts() + "/glyphes-publication-web.png"));
 }
 
 } // namespace
