@@ -1,7 +1,8 @@
 // Two real stations of one shared base and the answers of the web information items: answers
 // written on one station as the web server writes them are read on the other, marked as from the
 // web; one whose choice is not the item's is left out on the station that reads it, with a trace
-// line, and by a third station reading the tables' files.
+// line, and by a third station reading the tables' files; the school's station, not refreshed,
+// cannot give a second answer for a pupil the web answered.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -34,6 +35,9 @@ TEST(StationsInformationsDiverses, ReponsesDuWebLuesSurLAutrePoste) {
     // a second answer of a pupil to the item is refused
     EXPECT_EQ(serveur.Demander("repondre Sortie MARTIN 2"), "refus");
 
+    // the school, not refreshed, enters an answer the web gave already: refused once the web's are in
+    EXPECT_EQ(secretariat.Demander("repondre Sortie DURAND 1"), "refus");
+    EXPECT_EQ(secretariat.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
     ASSERT_EQ(secretariat.Demander("synchro"), "ok");
     EXPECT_EQ(secretariat.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
 
