@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Trace.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/NumerosTables.h"
@@ -360,6 +361,50 @@ TEST_F(InformationsDiversesTables, CascadesDesSuppressions) {
         EXPECT_EQ(UniteRelationsGroupeInfosDiverses().Unite.Compter(), c.LiensGroupes);
         EXPECT_EQ(UniteChainesTexte().Compter(), textes - (std::string(c.Quoi) == "l'information 1" ? 1 : 0)) << "the body goes with its item";
     }
+}
+
+// A list of groups linked, or of answers deleted, counts down in the wait window from two records on.
+TEST_F(InformationsDiversesTables, AttenteDesListes) {
+    ASSERT_NO_FATAL_FAILURE(Ecole());
+    ASSERT_TRUE(GroupesCreer("GREC"));
+    const uint32_t grec = NumeroCourant(UniteGroupes());
+    ASSERT_TRUE(GroupesCreer("ALLEMAND"));
+    const uint32_t allemand = NumeroCourant(UniteGroupes());
+    std::vector<std::string> attente;
+    ControlesDonnees.Attente.Montrer = [&](const std::string&, uint32_t n) { attente.push_back("montrer " + std::to_string(n)); };
+    ControlesDonnees.Attente.Cacher = [&] { attente.push_back("cacher"); };
+    const auto ensemble = [](std::initializer_list<uint32_t> valeurs) {
+        LongSet e;
+        LongSetInitialiser(e);
+        for (uint32_t v : valeurs) LongSetAjouter(v, e);
+        return e;
+    };
+    LongSet un = ensemble({grec});
+    RelationsGroupeInfosDiversesCreerListe(un, info2);
+    EXPECT_EQ(un.Nombre, 1u);
+    EXPECT_TRUE(attente.empty()) << "no wait window for one group";
+    // the group linked already and one the base lacks are not given back
+    LongSet trois = ensemble({grec, allemand, 999});
+    RelationsGroupeInfosDiversesCreerListe(trois, info2);
+    ASSERT_FALSE(attente.empty());
+    EXPECT_EQ(attente.front(), "montrer 3");
+    ASSERT_EQ(trois.Nombre, 1u);
+    EXPECT_EQ(trois[1], allemand);
+    EXPECT_EQ(GroupesDeInformationDiverse(info2), (std::vector<uint32_t>{grec, allemand}));
+
+    attente.clear();
+    LongSet seule = ensemble({ReponseQuestionnaireDe(info2, p1)});
+    ReponsesQuestionnaireSupprimerListe(seule);
+    EXPECT_TRUE(attente.empty()) << "no wait window for one answer";
+    EXPECT_EQ(seule.Nombre, 0u);
+    LongSet reponses = ensemble({ReponseQuestionnaireDe(info1, p1), ReponseQuestionnaireDe(info1, p2), ReponseQuestionnaireDe(info1, p3)});
+    ReponsesQuestionnaireSupprimerListe(reponses);
+    ASSERT_FALSE(attente.empty());
+    EXPECT_EQ(attente.front(), "montrer 3");
+    EXPECT_EQ(reponses.Nombre, 0u);
+    EXPECT_EQ(UniteReponsesQuestionnaire().Compter(), 0u);
+    for (LongSet* e : {&un, &trois, &seule, &reponses}) LongSetLiberer(*e);
+    ControlesDonnees.Attente = {};
 }
 
 // Deleting a list leaves the items without one, as the base file would read them; the answers stay.
