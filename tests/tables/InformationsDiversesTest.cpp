@@ -242,6 +242,39 @@ TEST_F(InformationsDiversesTables, OctetsDesDispositions) {
     EXPECT_EQ(UniteReponsesQuestionnaire().Description().TailleDisque, 40u);
 }
 
+// A base file below 7.0 holds the items in their older layout: read, they keep their ident and
+// fields and go to the default category; from 7.0 on, the current layout is read.
+TEST_F(InformationsDiversesTables, ChargementSelonLaVersion) {
+    const uint32_t defaut = CategorieParDefaut();
+    ASSERT_NE(defaut, 0u);
+    const struct {
+        VersionFichier Version;
+        uint32_t Taille;
+    } cas[] = {{{6, 0, 1, 0}, 768}, {{7, 0, 0, 0}, 720}, {{9, 0, 1, 6}, 720}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version));
+        InformationsDiversesDefinirTable();
+        std::vector<uint8_t> d(c.Taille, 0);
+        EcrireU32(31, d.data());
+        const size_t titre = c.Taille == 768 ? 59 : 12, genre = c.Taille == 768 ? 720 : 673;
+        d[titre] = 8;
+        std::memcpy(&d[titre + 1], "Kermesse", 8);
+        d[genre] = kReponseOuiNon;
+        EcrireU32(150, d.data() + (c.Taille == 768 ? 760 : 712));
+        VersionFichierLu = c.Version;
+        FluxBaseMemoire flux(d);
+        InformationsDiversesCharger(flux, 1);
+        VersionFichierLu = VersionFichier{};
+        ASSERT_EQ(InformationsDiversesCompter(), 1u);
+        ASSERT_TRUE(InformationsDiversesTrouverParIdent(31));
+        const InformationDiverse& r = InformationDiverseCourante();
+        EXPECT_EQ(r.Titre.Texte(), "Kermesse");
+        EXPECT_EQ(r.GenreReponse, kReponseOuiNon);
+        EXPECT_EQ(r.TailleReponse, 150);
+        EXPECT_EQ(r.NumeroCategorie, c.Taille == 768 ? defaut : 0u);
+    }
+}
+
 // A title, a list name and an answer exist once; a refused creation gives its ident back.
 TEST_F(InformationsDiversesTables, UnTitreUneListeUneReponse) {
     Info("Sortie au mus\xE9" "e");
