@@ -691,6 +691,17 @@ void EnumereSupprimer() {
         TPositionSauvee position(ti);
         for (uint32_t info : NumerosDeCleInfos(ti, kIndexEnumereInfos, offsetof(InformationDiverse, NumeroEnumere), enumere))
             if (StockageAllerAuRecord(ti, info)) InformationDiverseModifierEnumere(0);
+        // and its choices to it
+        static std::vector<uint32_t>* collecte;
+        std::vector<uint32_t> choix;
+        collecte = &choix;
+        ListeParcourirChoix(
+            [](void*) {
+                collecte->push_back(StockageNumeroRecordCourant(UniteChoixReponse().Table()));
+                return false;
+            },
+            nullptr);
+        for (uint32_t n : choix) SupprimerChoixReponseDe(n);
         StockageAllerAuRecord(t, enumere);
     });
 }

@@ -151,7 +151,8 @@ std::vector<uint32_t> GroupesDeInformationDiverse(uint32_t infoDiverse);
 bool EnumereCreer(const std::string& nom, bool choixMultiple);
 bool EnumereModifierNom(const std::string& nom);
 bool EnumereModifierChoixMultiple(bool choixMultiple);
-// The current list. The items naming it are left naming none, as the base file would read them.
+// The current list and its choices. The items naming it are left naming none, as the base file
+// would read them.
 void EnumereSupprimer();
 void EnumereDonnerNom(uint32_t enumere, std::string& nom);
 void EnumereDonnerGenre(uint32_t enumere, std::string& texte);

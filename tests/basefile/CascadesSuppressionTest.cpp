@@ -66,6 +66,7 @@
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlInformationsDiverses.h"
 #include "tables/web/TvlRelationsInternet.h"
 
@@ -688,12 +689,16 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
              EXPECT_TRUE(EnumereCreer(nom("Creneaux ", i), false));
              return Courant(UniteEnumeres());
          },
-         [&](uint32_t liste) { InfoCascades("Reunion", liste); },
+         [&](uint32_t liste) {
+             InfoCascades("Reunion", liste);
+             EXPECT_TRUE(CreerChoixReponse(liste, 1, "Lundi"));
+         },
          [&](uint32_t liste) {
              aller(UniteEnumeres(), liste);
              EnumereSupprimer();
          },
-         {{"informations", UniteInformationsDiverses, offsetof(InformationDiverse, NumeroEnumere)}}},
+         {{"informations", UniteInformationsDiverses, offsetof(InformationDiverse, NumeroEnumere)},
+          {"choix", UniteChoixReponse, offsetof(ChoixReponse, Liste)}}},
         {"information", ".IID",
          [&](int i) { return InfoCascades(nom("Information ", i)); },
          [&](uint32_t info) {

@@ -440,15 +440,22 @@ TEST_F(InformationsDiversesTables, AttenteDesListes) {
     ControlesDonnees.Attente = {};
 }
 
-// Deleting a list leaves the items without one, as the base file would read them; the answers stay.
+// Deleting a list takes its choices and leaves the items without one, as the base file would read them.
 TEST_F(InformationsDiversesTables, ListeSupprimeeLaisseLesInformations) {
     ASSERT_TRUE(EnumereCreer("Creneaux", false));
     const uint32_t liste = NumeroCourant(UniteEnumeres());
     const uint32_t info = Info("Reunion", kReponseListe, liste);
+    ASSERT_TRUE(CreerChoixReponse(liste, 1, "Lundi"));
+    ASSERT_TRUE(CreerChoixReponse(liste, 2, "Mardi"));
+    ASSERT_TRUE(EnumereCreer("Autre", false));
+    ASSERT_TRUE(CreerChoixReponse(NumeroCourant(UniteEnumeres()), 1, "Jamais"));
+    EXPECT_EQ(EnumereCompterInformationsDiverses(), 0u) << "the new list is current";
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), liste));
     EXPECT_EQ(EnumereCompterInformationsDiverses(), 1u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), liste));
     EnumereSupprimer();
-    EXPECT_EQ(UniteEnumeres().Compter(), 0u);
+    EXPECT_EQ(UniteEnumeres().Compter(), 1u);
+    EXPECT_EQ(UniteChoixReponse().Compter(), 1u) << "the list's choices go with it, the other list's stay";
     ASSERT_EQ(UniteInformationsDiverses().Compter(), 1u);
     EXPECT_EQ(LireEnregistrement<InformationDiverse>(info)->Titre.Texte(), "Reunion");
     EXPECT_EQ(LireEnregistrement<InformationDiverse>(info)->NumeroEnumere, 0u);
