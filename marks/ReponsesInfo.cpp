@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/WebPourEcrans.h"
 #include "foundation/ComparateursCles.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
@@ -18,6 +17,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/UniteTable.h"
+#include "tables/web/TvlInformationsDiverses.h"
 
 namespace tvl {
 
@@ -29,6 +29,18 @@ std::vector<uint8_t> Comptes; // one flag per pupil position while counting
 
 LigneReponsesInfo& R_ReponsesInfo() { return EnregistrementCourant<LigneReponsesInfo>(TableReponsesInfo); }
 TTableStockage* TE_ReponsesInfo() { return UniteEleves().Table(); }
+
+// The pupil's answer to the item, False when he gave none.
+bool ReponseEleveInfo(uint32_t info, uint32_t eleve, ReponseInfoEleve& reponse) {
+    const auto r = LireEnregistrement<ReponseQuestionnaire>(UniteReponsesQuestionnaire(), ReponseQuestionnaireDe(info, eleve));
+    if (!r) return false;
+    reponse.Date = r->DateReponse;
+    reponse.Porte = r->ReponseTextuelle;
+    reponse.Choix = 0;
+    for (int i = 0; i < 7; ++i) reponse.Choix |= uint64_t(r->ReponseEnumere[i]) << (8 * i);
+    reponse.Drapeau = r->ReponseSurInternet;
+    return true;
+}
 
 uint32_t PositionReponsesInfo(const TUniteTable& unite, uint32_t numero) {
     return unite.Table() && numero ? StockagePositionDuRecord(unite.Table(), numero, 2) : 0;
@@ -203,7 +215,9 @@ void ReponsesInfoConstruire() {
     TTableStockage* tc = UniteClasses().Table();
     TTableStockage* tg = UniteGroupes().Table();
     if (!tc || !TE_ReponsesInfo()) return;
-    const bool plat = WebEcrans.GenreInfoCourante() == 1;
+    const uint32_t info = InformationDiverseCouranteNumero();
+    const auto item = LireEnregistrement<InformationDiverse>(UniteInformationsDiverses(), info);
+    const bool plat = item && item->GenreReponse == kReponseTextuelle;
     const uint8_t cacheeHaut = plat ? 1 : 0;
     PlusHauteClasse = 0;
     InsererReponsesInfo(kReponsesTotal, 0, 0, 0, 1, cacheeHaut, 1, 0);
@@ -214,7 +228,7 @@ void ReponsesInfoConstruire() {
     const auto eleve = [&](uint32_t niveau, uint32_t cle, const std::function<bool(double)>& dedans) {
         ReponseInfoEleve reponse;
         const uint32_t numero = StockageNumeroRecordCourant(TE_ReponsesInfo());
-        const bool repondu = WebEcrans.ReponseEleve(numero, reponse) && dedans(DateDansAnneeScolaire(reponse.Date));
+        const bool repondu = ReponseEleveInfo(info, numero, reponse) && dedans(DateDansAnneeScolaire(reponse.Date));
         TPositionSauvee pt(TableReponsesInfo);
         InsererReponsesInfo(kReponsesEleve, niveau, cle, PositionReponsesInfo(UniteEleves(), numero), repondu, 1, 0, 0, &reponse);
     };
@@ -223,8 +237,8 @@ void ReponsesInfoConstruire() {
         SurEnregistrement(UniteClasses(), classe, [&] { niveau = PositionReponsesInfo(UniteNiveaux(), ClasseCourante().Niveau); });
         return niveau;
     };
-    WebEcrans.InfoParcourirClasses([&](uint32_t classe) {
-        if (!StockageAllerAuRecord(tc, classe)) return false;
+    for (uint32_t classe : ClassesDeInformationDiverse(info)) {
+        if (!StockageAllerAuRecord(tc, classe)) continue;
         const uint32_t niveau = niveauDe(classe);
         const uint32_t cle = PositionReponsesInfo(UniteClasses(), classe);
         InsererReponsesInfo(kReponsesNiveau, niveau, 0, 0, 1, cacheeHaut, 0, 1);
@@ -234,15 +248,14 @@ void ReponsesInfoConstruire() {
             if (StockageAllerAuRecord(TE_ReponsesInfo(), e))
                 eleve(niveauLigne, cle, [classe](double d) { return EleveEstDansClasseALaDate(classe, d); });
         PlusHauteClasse = std::max(PlusHauteClasse, cle);
-        return false;
-    });
+    }
     if (!tg) {
         CompterReponsesInfo();
         return;
     }
     TPositionSauvee pg(tg);
-    WebEcrans.InfoParcourirGroupes([&](uint32_t groupe) {
-        if (!StockageAllerAuRecord(tg, groupe)) return false;
+    for (uint32_t groupe : GroupesDeInformationDiverse(info)) {
+        if (!StockageAllerAuRecord(tg, groupe)) continue;
         const uint32_t cle = PositionReponsesInfo(UniteGroupes(), groupe) + PlusHauteClasse;
         std::vector<uint32_t> eleves;
         static std::vector<uint32_t>* collecte;
@@ -266,8 +279,7 @@ void ReponsesInfoConstruire() {
         for (uint32_t e : eleves)
             if (StockageAllerAuRecord(TE_ReponsesInfo(), e))
                 eleve(niveauLigne, cle, [groupe](double d) { return EleveEstDansGroupeALaDate(groupe, d); });
-        return false;
-    });
+    }
     CompterReponsesInfo();
 }
 

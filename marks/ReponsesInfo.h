@@ -12,6 +12,14 @@
 
 namespace tvl {
 
+// A family's answer to an information item, for a pupil.
+struct ReponseInfoEleve {
+    double Date = 0;       // the day it was given
+    uint32_t Porte = 0;    // the text answer's chain, for the answers screen
+    uint64_t Choix = 0;    // bit n: choice n (0 to 55)
+    uint8_t Drapeau = 0;   // 1: given on the web space
+};
+
 constexpr int32_t kReponsesTotal = 1, kReponsesNiveau = 2, kReponsesClasse = 3, kReponsesGroupe = 4, kReponsesEleve = 5;
 constexpr int kReponsesNombreChoix = 20;
 

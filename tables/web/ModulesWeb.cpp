@@ -7,6 +7,7 @@
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlEvenements.h"
+#include "tables/web/TvlInformationsDiverses.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "tables/web/TvlRelationsInternet.h"
 #include "tables/web/TypesIdentifiantsWeb.h"
@@ -20,6 +21,7 @@ constexpr Module kModulesWeb[] = {
     {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
+    {"InformationsDiverses", InitialiserInformationsDiverses, FinaliserInformationsDiverses},
     {"TypesIdentifiantsWeb", InitialiserTypesIdentifiantsWeb, FinaliserTypesIdentifiantsWeb},
     {"ParametresServeurHTTP", InitialiserParametresServeurHTTP, FinaliserParametresServeurHTTP},
     {"OptionsPublication", InitialiserOptionsPublication, FinaliserOptionsPublication},

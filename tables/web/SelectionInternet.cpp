@@ -13,11 +13,10 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/web/TvlInformationsDiverses.h"
 #include "tables/web/TvlRelationsInternet.h"
 
 namespace tvl {
-
-InformationsPourSelectionInternet InformationsSelectionInternet;
 
 namespace {
 
@@ -202,7 +201,7 @@ void Remplir(uint8_t genreElement, uint32_t element) {
         if (p == positionNiveau.end()) continue;
         const uint32_t lien = LienDans(liensClasses, n);
         const uint8_t etat = lien ? kSelectionCochee : kSelectionDecochee;
-        const bool reponses = information && element != 0 && InformationsSelectionInternet.InfoADesReponses(element, kSelectionClasse, n);
+        const bool reponses = information && element != 0 && ClasseAReponduInformationDiverseDe(element, n);
         AjouterLigneSelection(p->second, nomNiveau[c->Niveau], c->Nom.Texte(), kSelectionClasse, n, lien, etat, reponses);
         etatsParNiveau[p->second].push_back(etat);
     }
@@ -212,10 +211,10 @@ void Remplir(uint8_t genreElement, uint32_t element) {
     for (uint32_t n : NumerosParcourus(GroupesParcourir, UniteGroupes().Table())) {
         const auto g = LireEnregistrement<Groupe>(n);
         if (!g || g->Nom.Texte().empty()) continue;
-        const uint32_t lien = information ? (element ? InformationsSelectionInternet.LienGroupeInfo(element, n) : 0)
+        const uint32_t lien = information ? (element ? RelationGroupeInfoDiverseDe(element, n) : 0)
                                           : LienDans(liensGroupes, n);
         const uint8_t etat = lien ? kSelectionCochee : kSelectionDecochee;
-        const bool reponses = information && element != 0 && InformationsSelectionInternet.InfoADesReponses(element, kSelectionGroupe, n);
+        const bool reponses = information && element != 0 && GroupeAReponduInformationDiverseDe(element, n);
         AjouterLigneSelection(kParentGroupes, "", g->Nom.Texte(), kSelectionGroupe, n, lien, etat, reponses);
         etatsGroupes.push_back(etat);
     }
@@ -398,7 +397,7 @@ void TableSelectionInternetAppliquer(uint32_t element) {
         const auto lienActuel = [&](const LigneSelectionInternet& l) {
             if (l.Genre == kSelectionClasse) return LienDans(liensClasses, l.Enregistrement);
             if (l.Genre == kSelectionGroupe)
-                return information ? InformationsSelectionInternet.LienGroupeInfo(element, l.Enregistrement) : LienDans(liensGroupes, l.Enregistrement);
+                return information ? RelationGroupeInfoDiverseDe(element, l.Enregistrement) : LienDans(liensGroupes, l.Enregistrement);
             return LienDans(liensProfesseurs, l.Enregistrement);
         };
         LongSet nouveaux[3], anciens[3];
@@ -417,9 +416,9 @@ void TableSelectionInternetAppliquer(uint32_t element) {
         }
         if (information) {
             CreerRelationsInfoDiverseClasseDuTableau(nouveaux[0], element);
-            InformationsSelectionInternet.CreerLiensGroupesInfo(nouveaux[1], element);
+            RelationsGroupeInfosDiversesCreerListe(nouveaux[1], element);
             SupprimerRelationsInfoDiverseClasseDuTableau(anciens[0]);
-            InformationsSelectionInternet.SupprimerLiensGroupesInfo(anciens[1]);
+            RelationsGroupeInfosDiversesSupprimerListe(anciens[1]);
         } else {
             CreerRelationsEvenementClasseDuTableau(nouveaux[0], element);
             CreerRelationsEvenementGroupeDuTableau(nouveaux[1], element);

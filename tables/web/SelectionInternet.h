@@ -49,19 +49,6 @@ inline bool EstBlocSelectionInternet(uint32_t genre) {
     return genre == kSelectionNiveau || genre == kSelectionBlocGroupes || genre == kSelectionBlocProfesseurs;
 }
 
-// What the information items, built with their answers, give the chooser: their links to groups and
-// the answers already received. Until they are built an item has no group link and no answer.
-struct InformationsPourSelectionInternet {
-    // The link record of the item to the group, 0 when none.
-    std::function<uint32_t(uint32_t info, uint32_t groupe)> LienGroupeInfo = [](uint32_t, uint32_t) { return 0u; };
-    std::function<void(LongSet& groupes, uint32_t info)> CreerLiensGroupesInfo = [](LongSet&, uint32_t) {};
-    std::function<void(LongSet& liens)> SupprimerLiensGroupesInfo = [](LongSet&) {};
-    // The item holds answers from the pupils of that class (kSelectionClasse) or group (kSelectionGroupe).
-    std::function<bool(uint32_t info, uint32_t genre, uint32_t enregistrement)> InfoADesReponses =
-        [](uint32_t, uint32_t, uint32_t) { return false; };
-};
-extern InformationsPourSelectionInternet InformationsSelectionInternet;
-
 bool TableSelectionInternetExiste();
 // Creates and fills the table for that item (0 for a new one) when it does not exist; an existing
 // table is kept as it stands.

@@ -117,7 +117,7 @@ uint32_t ListeNombreChoix() { return CompterParcours(ListeParcourirChoix); }
 
 void InitialiserChoixReponse() {
     ConstruireUnite(Unite_ChoixReponse, DescriptionChoixReponse());
-    TableListesReponses = VoisineAbsente(".IEN");
+    TableListesReponses = VoisineParTag(".IEN");
 }
 
 void FinaliserChoixReponse() { Unite_ChoixReponse.reset(); }

@@ -12,7 +12,6 @@
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/web/TvlEvenements.h"
-#include "tables/WebPourDonnees.h"
 
 namespace tvl {
 
@@ -298,7 +297,7 @@ void InitialiserRelationsInternet() {
     TableClassesInternet = VoisineAbsente(".CLA");
     TableGroupesInternet = VoisineParTag(".GRO");
     TableProfesseursInternet = VoisineParTag(".PRO");
-    TableInfosDiversesInternet = VoisineAbsente(".IID");
+    TableInfosDiversesInternet = VoisineParTag(".IID");
     TableVoisine* membres[kNombreUnites][2] = {{&TableEvenements, &TableClassesInternet},
                                                {&TableEvenements, &TableGroupesInternet},
                                                {&TableEvenements, &TableProfesseursInternet},
@@ -310,9 +309,6 @@ void InitialiserRelationsInternet() {
         UnitesRelationsInternet[i]->Unite.Initialiser();
         InscrireUniteTable(kDefinitions[i].Tag, UnitesRelationsInternet[i]->Unite);
     }
-    UnitesRelationsInternet[3]->AvantSuppression = [] {
-        WebDonnees.SupprimerReponsesClasseInfoDiverse();
-    };
     EvenementsDe(".CLA").AbonnerAvantSuppression(kAbonneRelationsInternet, [](uint32_t classe) {
         UniteRelationsInfoDiverseClasse().SupprimerRelationsDeB(classe);
         UniteRelationsEvenementClasse().SupprimerRelationsDeB(classe);
@@ -329,7 +325,6 @@ void InitialiserRelationsInternet() {
 
 void FinaliserRelationsInternet() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationsInternet);
-    WebDonnees = {};
     for (int i = kNombreUnites - 1; i >= 0; --i) UnitesRelationsInternet[i].reset();
 }
 

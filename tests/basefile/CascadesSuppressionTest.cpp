@@ -66,10 +66,25 @@
 #include "tables/communication/TvlCourrierEnvoye.h"
 #include "tables/communication/TvlLettreType.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/web/TvlChoixReponse.h"
+#include "tables/web/TvlInformationsDiverses.h"
+#include "tables/web/TvlRelationsInternet.h"
 
 using namespace tvl;
 
 namespace {
+
+TUniteTable& LiensGroupesInfosCascades() { return UniteRelationsGroupeInfosDiverses().Unite; }
+TUniteTable& LiensClassesInfosCascades() { return UniteRelationsInfoDiverseClasse().Unite; }
+// A web information item to hang answers and links on.
+uint32_t InfoCascades(const std::string& titre, uint32_t enumere = 0) {
+    EXPECT_TRUE(InformationDiverseCreer(0, enumere, titre, "", "", kReponseOuiNon, 46000, 46000, 46363, false, 0, 100)) << titre;
+    return InformationDiverseCouranteNumero();
+}
+bool RepondreCascades(uint32_t info, uint32_t eleve) {
+    const uint8_t oui[7] = {2};
+    return ReponseQuestionnaireCreer(info, eleve, oui, 46010, 0, false);
+}
 
 class Cascades : public essai::BaseSurDisque {
 protected:
@@ -549,12 +564,14 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
          [&](uint32_t groupe) {
              cours(0, groupe, 0, 1);
              EXPECT_TRUE(CreerCahierDeTexte("Chapitre 1", cours(0, groupe, 0, 2), semaine(1)));
+             EXPECT_TRUE(RelationGroupeInfosDiversesCreer(InfoCascades("Sortie"), groupe));
          },
          [&](uint32_t groupe) {
              aller(UniteGroupes(), groupe);
              EXPECT_TRUE(SupprimerGroupeCourant());
          },
-         {{"cours", UniteCours, offsetof(Cours, Groupe)}},
+         {{"cours", UniteCours, offsetof(Cours, Groupe)},
+          {"liens d'informations", LiensGroupesInfosCascades, offsetof(RelationInternet, B)}},
          1},
         {"matiere", ".MAT",
          [&](int i) {
@@ -656,6 +673,7 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
              EXPECT_TRUE(CreerPassageInfirmerie(eleve, F() + 3.4));
              EXPECT_TRUE(CreerExclusion(eleve, 10));
              EXPECT_TRUE(CreerCourrierEnvoyeEleve(eleve, 0, 1, "00000001.ACO"));
+             EXPECT_TRUE(RepondreCascades(InfoCascades("Sortie"), eleve));
          },
          [&](uint32_t eleve) {
              aller(UniteEleves(), eleve);
@@ -664,7 +682,40 @@ TEST_F(Cascades, LeNumeroLibereNeRameneRien) {
          {{"passages accompagnes", UnitePassagesInfirmerie, offsetof(PassageInfirmerie, Accompagnateur)},
           {"passages", UnitePassagesInfirmerie, offsetof(PassageInfirmerie, Eleve)},
           {"exclusions anciennes", UniteExclusions, offsetof(Exclusion, Eleve)},
-          {"courriers envoyes", UniteCourriersEnvoyes, offsetof(CourrierEnvoye, Destinataire)}}},
+          {"courriers envoyes", UniteCourriersEnvoyes, offsetof(CourrierEnvoye, Destinataire)},
+          {"reponses aux informations", UniteReponsesQuestionnaire, offsetof(ReponseQuestionnaire, Eleve)}}},
+        {"liste de reponses", ".IEN",
+         [&](int i) {
+             EXPECT_TRUE(EnumereCreer(nom("Creneaux ", i), false));
+             return Courant(UniteEnumeres());
+         },
+         [&](uint32_t liste) {
+             InfoCascades("Reunion", liste);
+             EXPECT_TRUE(CreerChoixReponse(liste, 1, "Lundi"));
+         },
+         [&](uint32_t liste) {
+             aller(UniteEnumeres(), liste);
+             EnumereSupprimer();
+         },
+         {{"informations", UniteInformationsDiverses, offsetof(InformationDiverse, NumeroEnumere)},
+          {"choix", UniteChoixReponse, offsetof(ChoixReponse, Liste)}}},
+        {"information", ".IID",
+         [&](int i) { return InfoCascades(nom("Information ", i)); },
+         [&](uint32_t info) {
+             EXPECT_TRUE(CreerClasse("6Z"));
+             EXPECT_TRUE(CreerRelationInfoDiverseClasse(Courant(UniteClasses()), info));
+             EXPECT_TRUE(GroupesCreer("GZ"));
+             EXPECT_TRUE(RelationGroupeInfosDiversesCreer(info, Courant(UniteGroupes())));
+             EXPECT_TRUE(CreerEleve("REPOND", "Zoe", 0, 38000));
+             EXPECT_TRUE(RepondreCascades(info, Courant(UniteEleves())));
+         },
+         [&](uint32_t info) {
+             aller(UniteInformationsDiverses(), info);
+             InformationDiverseSupprimer();
+         },
+         {{"liens de classes", LiensClassesInfosCascades, offsetof(RelationInternet, A)},
+          {"liens de groupes", LiensGroupesInfosCascades, offsetof(RelationInternet, A)},
+          {"reponses", UniteReponsesQuestionnaire, offsetof(ReponseQuestionnaire, InfoDiverse)}}},
         {"lettre type", ".LTY",
          [&](int i) {
              EXPECT_TRUE(CreerLettreType(nom("Convocation ", i), 1, 0, 0, "CONVOC.COU", 0, true, false));

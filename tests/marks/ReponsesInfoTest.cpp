@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "GardeCrochet.h"
-#include "controls/WebPourEcrans.h"
 #include "marks/ReponsesInfo.h"
 #include "marks/saisie/EcnDevoir.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -22,6 +21,9 @@
 #include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/web/TvlInformationsDiverses.h"
+#include "tables/web/TvlRelationsInternet.h"
 
 using namespace tvl;
 
@@ -32,10 +34,17 @@ double RiAujourdhui() { return kRiDebut + 250; }
 
 class ReponsesInfo_ : public ::testing::Test {
 protected:
-    essai::GardeCrochet<WebPourEcrans> web_{WebEcrans};
     essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    std::map<uint32_t, ReponseInfoEleve> reponses;
     std::vector<uint32_t> eleves, classes, groupes;
+    uint32_t info = 0;
+
+    // The pupil's answer as the answers table keeps it: bit n of the set is choice n.
+    void Repondre(uint32_t eleve, double date, uint32_t choix, uint32_t texte, bool surInternet) {
+        uint8_t ensemble[7] = {};
+        for (int n = 0; n < 32; ++n)
+            if (choix >> n & 1) ensemble[n / 8] |= uint8_t(1u << (n % 8));
+        ASSERT_TRUE(ReponseQuestionnaireCreer(info, eleve, ensemble, date, texte, surInternet));
+    }
 
     void SetUp() override {
         essai::PreparerBase();
@@ -64,24 +73,16 @@ protected:
             ASSERT_TRUE(CreerRelationClasseEleve(classes[0], eleves.back(), i == 3 ? kRiDebut + 200 : kRiDebut, kRiDebut + 364));
         }
         for (uint32_t g : groupes) ASSERT_TRUE(GroupeAjouterEleve(eleves[0], g, kRiDebut, kRiDebut + 364));
-        reponses[eleves[0]] = {kRiDebut + 10, 77, (1u << 1) | (1u << 2), 1};
-        reponses[eleves[1]] = {kRiDebut + 10, 0, 1u << 2, 0};
-        reponses[eleves[2]] = {kRiDebut + 500, 0, 1u << 3, 0}; // dated after the year: taken as its last day
-        reponses[eleves[3]] = {kRiDebut + 100, 0, 1u << 1, 0};
-        WebEcrans.InfoParcourirClasses = [this](const std::function<bool(uint32_t)>& a) {
-            for (uint32_t c : classes)
-                if (a(c)) return;
-        };
-        WebEcrans.InfoParcourirGroupes = [this](const std::function<bool(uint32_t)>& a) {
-            for (uint32_t g : groupes)
-                if (a(g)) return;
-        };
-        WebEcrans.ReponseEleve = [this](uint32_t e, ReponseInfoEleve& r) {
-            const auto i = reponses.find(e);
-            if (i == reponses.end()) return false;
-            r = i->second;
-            return true;
-        };
+        ASSERT_TRUE(InformationDiverseCreer(0, 0, "Sortie au musee", "Viendrez-vous ?", "", kReponseListe, kRiDebut, kRiDebut,
+                                            kRiDebut + 363, true, 0, 100));
+        info = InformationDiverseCouranteNumero();
+        for (uint32_t c : classes) ASSERT_TRUE(CreerRelationInfoDiverseClasse(c, info));
+        for (uint32_t g : groupes) ASSERT_TRUE(RelationGroupeInfosDiversesCreer(info, g));
+        Repondre(eleves[0], kRiDebut + 10, (1u << 1) | (1u << 2), CreerTexteChaine("Avec mon frere"), true);
+        Repondre(eleves[1], kRiDebut + 10, 1u << 2, 0, false);
+        Repondre(eleves[2], kRiDebut + 500, 1u << 3, 0, false); // dated after the year: taken as its last day
+        Repondre(eleves[3], kRiDebut + 100, 1u << 1, 0, false);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteInformationsDiverses().Table(), info));
     }
     void TearDown() override {
         ReponsesInfoLibererTable();

@@ -434,7 +434,7 @@ void RendreRelations() {
     U().B = AnciennesVoisines[1];
 }
 void PreparerChoix() { TableListesReponses = Voisine(".IEN"); }
-void RendreChoix() { TableListesReponses = VoisineAbsente(".IEN"); }
+void RendreChoix() { TableListesReponses = VoisineParTag(".IEN"); }
 
 // The reference tables of people, places and messages.
 std::string N(int i) { return std::to_string(i); }

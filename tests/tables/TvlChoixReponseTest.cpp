@@ -23,7 +23,7 @@ protected:
         TableListesReponses.NumeroCourant = [this] { return courante; };
     }
     void TearDown() override {
-        TableListesReponses = VoisineAbsente(".IEN");
+        TableListesReponses = VoisineParTag(".IEN");
         essai::RendreBase();
     }
     static std::string Textes() {

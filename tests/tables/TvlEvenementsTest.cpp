@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "tables/EssaiTables.h"
 #include "tables/web/TvlEvenements.h"
 #include "tables/web/TvlRelationsInternet.h"
-#include "tables/WebPourDonnees.h"
 
 using namespace tvl;
 
@@ -37,6 +38,9 @@ struct TableEssai {
 
 class Evenements : public ::testing::Test {
 protected:
+    // the program's neighbours come back for the next tests
+    essai::GardeCrochet<TableVoisine> gardeClasses_{TableClassesInternet};
+    essai::GardeCrochet<TableVoisine> gardeProfesseurs_{TableProfesseursInternet};
     void SetUp() override {
         essai::PreparerBase();
         EvenementsDefinirTable();
@@ -48,8 +52,6 @@ protected:
         professeurs.Installer(TableProfesseursInternet);
     }
     void TearDown() override {
-        TableClassesInternet = VoisineAbsente(".CLA");
-        TableProfesseursInternet = VoisineAbsente(".PRO");
         ControlesDonnees.Attente = {};
         essai::RendreBase();
     }
@@ -206,11 +208,13 @@ TEST_F(Evenements, RelationsEnTransfert) {
 
 TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     std::set<uint32_t> infos{1};
+    essai::GardeCrochet<TableVoisine> gardeInfos{TableInfosDiversesInternet};
+    essai::GardeCrochet<std::function<void()>> gardeReponses{UniteRelationsInfoDiverseClasse().AvantSuppression};
     TableVoisine& t = TableInfosDiversesInternet;
     t.IdentDe = [&](uint32_t n) { return infos.count(n) ? n : 0u; };
     t.AllerA = [&](uint32_t n) { return infos.count(n) != 0; };
     std::string appels;
-    WebDonnees.SupprimerReponsesClasseInfoDiverse = [&] {
+    UniteRelationsInfoDiverseClasse().AvantSuppression = [&] {
         appels += "reponses " + std::to_string(UniteRelationsInfoDiverseClasse().Courante().B) + ";";
     };
     ASSERT_TRUE(CreerRelationInfoDiverseClasse(6, 1));
@@ -218,8 +222,6 @@ TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     SupprimerRelationInfoDiverseClasse();
     EXPECT_EQ(appels, "reponses 6;");
     EXPECT_EQ(journal.Texte(), "V1 S2/0:n0 M D1 |");
-    TableInfosDiversesInternet = VoisineAbsente(".IID");
-    WebDonnees.SupprimerReponsesClasseInfoDiverse = WebPourDonnees{}.SupprimerReponsesClasseInfoDiverse;
 }
 
 } // namespace

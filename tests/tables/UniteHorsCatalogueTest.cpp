@@ -35,8 +35,8 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
 DescriptionTable DescriptionPeriodesEssai() {
     DescriptionTable d;
     DecrireEnregistrement<PeriodeEssai>(d);
-    d.Tag = ".IRQ";
-    d.EmplacementCompteur = 113;
+    d.Tag = ".STU";
+    d.EmplacementCompteur = 116;
     d.OctetCommande = 0x2E;
     d.TailleDisque = 24;
     d.Dispositions = {{{0, 0, 0, 0}, 24, Decoder}};
@@ -49,17 +49,17 @@ std::unique_ptr<TUniteTable> Unite;
 void InitialiserPeriodesEssai() {
     Unite = std::make_unique<TUniteTable>(DescriptionPeriodesEssai());
     Unite->Initialiser();
-    InscrireUniteTable(".IRQ", *Unite);
+    InscrireUniteTable(".STU", *Unite);
 }
 void FinaliserPeriodesEssai() { Unite.reset(); }
 
 } // namespace
 
 TEST(UniteHorsCatalogue, SeLieASaPlaceEtLaRendAuSubstitutEnPartant) {
-    ASSERT_TRUE(EstSubstitut(*UniteParTag(".IRQ")));
+    ASSERT_TRUE(EstSubstitut(*UniteParTag(".STU")));
     InitialiserPeriodesEssai();
-    EXPECT_EQ(UniteParTag(".IRQ"), Unite.get());
-    EXPECT_EQ(UniteParPosition(115), Unite.get());
+    EXPECT_EQ(UniteParTag(".STU"), Unite.get());
+    EXPECT_EQ(UniteParPosition(118), Unite.get());
     int vues = 0;
     PourChaqueTable([&](TUniteTable& u) { vues += &u == Unite.get(); });
     EXPECT_EQ(vues, 1);
@@ -72,19 +72,19 @@ TEST(UniteHorsCatalogue, SeLieASaPlaceEtLaRendAuSubstitutEnPartant) {
     r.Nom.Affecter("Trimestre 1");
     ASSERT_TRUE(Unite->Creer(&r, Unite->Commande(1, 0)));
     FluxBaseMemoire flux;
-    UniteParTag(".IRQ")->Enregistrer(flux, nullptr);
+    UniteParTag(".STU")->Enregistrer(flux, nullptr);
     EXPECT_EQ(flux.Octets().size(), 24u);
     LibererTables();
     DefinirTables();
     flux.Rembobiner();
-    UniteParPosition(115)->Charger(flux, 1);
+    UniteParPosition(118)->Charger(flux, 1);
     ASSERT_EQ(Unite->Compter(), 1u);
     ASSERT_TRUE(StockageAllerAuPremier(Unite->Table(), 1));
     EXPECT_EQ(Courant<PeriodeEssai>(*Unite).Nom.Texte(), "Trimestre 1");
     essai::RendreBase();
 
     FinaliserPeriodesEssai();
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".IRQ")));
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".STU")));
 }
 
 TEST(UniteHorsCatalogue, UneUniteConstruiteResteASaPlace) {
@@ -98,7 +98,7 @@ TEST(UniteHorsCatalogue, ConstruireUniteLaLieSousLeTagDeSaDescription) {
     std::unique_ptr<TUniteTable> unite;
     ConstruireUnite(unite, DescriptionPeriodesEssai());
     ASSERT_TRUE(unite);
-    EXPECT_EQ(UniteParTag(".IRQ"), unite.get());
+    EXPECT_EQ(UniteParTag(".STU"), unite.get());
     EXPECT_EQ(unite->Table(), nullptr);
 
     essai::PreparerBase();
@@ -111,5 +111,5 @@ TEST(UniteHorsCatalogue, ConstruireUniteLaLieSousLeTagDeSaDescription) {
     essai::RendreBase();
 
     unite.reset();
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".IRQ")));
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".STU")));
 }

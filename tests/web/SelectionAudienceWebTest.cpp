@@ -26,7 +26,11 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/web/SelectionInternet.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/TvlEvenements.h"
+#include "tables/web/TvlInformationsDiverses.h"
 #include "tables/web/TvlRelationsInternet.h"
 #include "web/SelectionInternetNiveau.h"
 
@@ -71,7 +75,6 @@ void CliquerBoutonSelectionAudience(QWidget* w) { QTest::mouseClick(w, Qt::LeftB
 class SelectionAudienceWeb : public ::essai::BaseSurDisque {
 protected:
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages_{ProcAfficherMessage};
-    ::essai::GardeCrochet<InformationsPourSelectionInternet> gardeInformations_{InformationsSelectionInternet};
     ::essai::ConnexionEssai connexion;
     std::vector<std::string> questions;
     int reponse = vcl::mrYes;
@@ -309,13 +312,20 @@ TEST_F(SelectionAudienceWeb, AnnulerRevientALEtatDOuverture) {
 }
 
 TEST_F(SelectionAudienceWeb, ReponsesEnJeuDemandentConfirmation) {
-    const uint32_t info = 7;
-    uint32_t classeAvecReponses = 0;
+    // A pupil of 6B answered the item while in the class.
+    const double debut = LireCalendrier().PremierJour;
+    ASSERT_TRUE(InformationDiverseCreer(0, 0, "Sortie", "", "", kReponseOuiNon, debut, debut, debut + 363, false, 0, 100));
+    const uint32_t info = InformationDiverseCouranteNumero();
     ASSERT_TRUE(ClassesPositionnerSurNom("6B"));
-    classeAvecReponses = NumeroCourantSelectionAudience(UniteClasses());
-    InformationsSelectionInternet.InfoADesReponses = [&](uint32_t i, uint32_t genre, uint32_t n) {
-        return i == info && genre == kSelectionClasse && n == classeAvecReponses;
-    };
+    const uint32_t classeAvecReponses = NumeroCourantSelectionAudience(UniteClasses());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("BLANC");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t eleve = NumeroCourantSelectionAudience(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classeAvecReponses, eleve, debut, debut + 364));
+    const uint8_t oui[7] = {2};
+    ASSERT_TRUE(ReponseQuestionnaireCreer(info, eleve, oui, debut + 10, 0, true));
     // Ticked and validated: the class is ticked at opening from now on.
     Ouvrir(kElementInformation, kChoixClassesGroupes, info, [&](TFicheListeSelectionInternetNiveau* f) {
         CliquerSelectionAudience(1, "6E");
@@ -467,20 +477,16 @@ TEST_F(SelectionAudienceWeb, NouvelElementRecoitLesChoix) {
 
 namespace {
 
-// An information item: its group links and answers come from the items' port, its class links from
-// their relation table; the event's tables are left alone.
+// An information item: its group links are the items' own table, its class links their relation
+// table; the event's tables are left alone.
 TEST_F(SelectionAudienceWeb, InformationPasseParSesPropresLiens) {
-    const uint32_t info = 9, lienLatin = 41;
+    const double debut = LireCalendrier().PremierJour;
+    ASSERT_TRUE(InformationDiverseCreer(0, 0, "Conseil", "", "", kReponseAucune, debut, debut, debut + 363, false, 0, 100));
+    const uint32_t info = InformationDiverseCouranteNumero();
     const uint32_t latin = NumeroGroupe("LATIN"), grec = NumeroGroupe("GREC");
-    std::vector<uint32_t> crees, supprimes;
-    InformationsSelectionInternet.LienGroupeInfo = [&](uint32_t i, uint32_t g) { return i == info && g == latin ? lienLatin : 0u; };
-    InformationsSelectionInternet.CreerLiensGroupesInfo = [&](LongSet& groupes, uint32_t i) {
-        EXPECT_EQ(i, info);
-        for (uint32_t k = 1; k <= groupes.Nombre; ++k) crees.push_back(groupes[k]);
-    };
-    InformationsSelectionInternet.SupprimerLiensGroupesInfo = [&](LongSet& liens) {
-        for (uint32_t k = 1; k <= liens.Nombre; ++k) supprimes.push_back(liens[k]);
-    };
+    ASSERT_TRUE(RelationGroupeInfosDiversesCreer(info, latin));
+    const uint32_t lienLatin = RelationGroupeInfoDiverseDe(info, latin);
+    ASSERT_NE(lienLatin, 0u);
     std::map<std::string, int> ouverture;
     Ouvrir(kElementInformation, kChoixClassesGroupes, info, [&](TFicheListeSelectionInternetNiveau* f) {
         ouverture = EtatsSelectionAudience();
@@ -497,8 +503,8 @@ TEST_F(SelectionAudienceWeb, InformationPasseParSesPropresLiens) {
     };
     const uint32_t avant = liens();
     SelectionInternetAppliquer(info);
-    EXPECT_EQ(crees, (std::vector<uint32_t>{grec}));
-    EXPECT_EQ(supprimes, (std::vector<uint32_t>{lienLatin}));
+    EXPECT_EQ(GroupesDeInformationDiverse(info), (std::vector<uint32_t>{grec}));
+    EXPECT_EQ(RelationGroupeInfoDiverseDe(info, latin), 0u) << "the link to LATIN deleted";
     EXPECT_EQ(liens(), avant);
     EXPECT_FALSE(SelectionInternetExiste());
 }

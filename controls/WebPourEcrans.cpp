@@ -1,7 +1,0 @@
-#include "controls/WebPourEcrans.h"
-
-namespace tvl {
-
-WebPourEcrans WebEcrans;
-
-} // namespace tvl

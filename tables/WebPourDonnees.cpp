@@ -1,7 +1,0 @@
-#include "tables/WebPourDonnees.h"
-
-namespace tvl {
-
-WebPourDonnees WebDonnees;
-
-} // namespace tvl
