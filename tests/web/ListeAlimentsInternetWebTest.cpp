@@ -92,6 +92,9 @@ void CliquerBoutonListeAliments(QWidget* w) { QTest::mouseClick(w, Qt::LeftButto
 
 void ToucheListeAliments(Qt::Key k) { QTest::keyClick(ListeAliments(), k); }
 
+// Changed since the last save: in memory, or written by the journal to the tables' files.
+bool BaseChangeeListeAliments() { return BaseModifiee() || ModificationsEcritesDepuisEnregistrement(); }
+
 // The selected dish (from 1), 0 for none.
 int SelectionListeAliments() { return ListeAliments()->NombreLignesSelectionnees() ? ListeAliments()->LigneSelectionnee(1) : 0; }
 
@@ -224,8 +227,10 @@ TEST_F(ListeAlimentsInternetEcran, ClicsEtFlechesHorsEdition) {
     EXPECT_EQ(double_, vcl::mrOk);
     TexteAlimentsSelectionnes(texte);
     EXPECT_EQ(texte, "Brie");
+    EXPECT_FALSE(BaseChangeeListeAliments()) << "ticks write nothing before the meal entry ends";
     AppliquerSelectionAliments(repas);
     EXPECT_FALSE(TableAlimentsInternetExiste());
+    EXPECT_TRUE(BaseChangeeListeAliments()) << "the links written mark the base changed";
     Rouvrir();
     EXPECT_EQ(PlatsDuRepas(), (std::set<std::string>{"Blanquette", "Brie", "colin"}));
 }
@@ -263,6 +268,7 @@ TEST_F(ListeAlimentsInternetEcran, AnnulerEtGenresSuccessifs) {
     // The meal entry cancelled: no links written, the base left unmodified by the list.
     AppliquerSelectionAliments(0);
     EXPECT_FALSE(TableAlimentsInternetExiste());
+    EXPECT_FALSE(BaseChangeeListeAliments());
     Rouvrir();
     EXPECT_EQ(PlatsDuRepas(), (std::set<std::string>{"Steak"}));
 }
@@ -287,10 +293,12 @@ TEST_F(ListeAlimentsInternetEcran, EditionCreeRenommeSupprime) {
             const char* Saisi;
             const char* Message;
         } creations[] = {{"  Camembert ", nullptr}, {"STEAK", "creation"}, {"BRIE", "creation"}, {"Roquefort", nullptr}};
+        EXPECT_FALSE(BaseChangeeListeAliments());
         for (const auto& c : creations) {
             messages.clear();
             EXPECT_EQ(::essai::RepondreSaisies({c.Saisi}, [] { CliquerDansListeAliments(0, 0); }), 1) << c.Saisi;
             EXPECT_EQ(messages, c.Message ? std::vector<std::string>{prisCreation} : std::vector<std::string>{}) << c.Saisi;
+            EXPECT_TRUE(BaseChangeeListeAliments()) << c.Saisi << ": a dish created marks the base changed at once";
         }
         // The entry takes no more than a name's 100 characters.
         ::essai::RepondreSaisies({std::string(120, 'm')}, [] { CliquerDansListeAliments(0, 0); });
