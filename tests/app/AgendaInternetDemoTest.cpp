@@ -258,6 +258,65 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
 }
 
 
+// The Edit menu's commands follow the buttons; an event deleted elsewhere while its dialog, opened from
+// the menu, is up: the validation says so in French and writes nothing, neither the event nor a new one.
+TEST_F(AgendaInternetDemo, CommandesDuMenuEtEvenementSupprimeAilleursPendantLaSaisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double jour = std::floor(JourEssai(1) + 3);
+    {
+        TCrochetTable crochet;
+        ASSERT_TRUE(CreerEvenement("Carnaval", true, 0x99CCFF, jour, jour, 0, 0, "", true));
+    }
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffInternetAgenda* a = FicheAffInternetAgenda;
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour, 1));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(Grille()->ObjetSelectionne(), 0u);
+    EXPECT_FALSE(a->BoutonCreer->isEnabled());
+    EXPECT_TRUE(a->BoutonModifier->isEnabled());
+    EXPECT_TRUE(a->BoutonSupprimer->isEnabled());
+    QAction* creer = FicheMenus()->Action("CmdCreerEvenementAgenda");
+    QAction* modifier = FicheMenus()->Action("CmdModifierEvenementAgenda");
+    QAction* supprimer = FicheMenus()->Action("CmdSupprimerEvenementAgenda");
+    ASSERT_TRUE(creer && modifier && supprimer);
+    EXPECT_FALSE(creer->isEnabled());
+    EXPECT_TRUE(modifier->isEnabled());
+    EXPECT_TRUE(supprimer->isEnabled());
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour + 1, 3));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(a->BoutonCreer->isEnabled());
+    EXPECT_FALSE(a->BoutonModifier->isEnabled());
+    EXPECT_TRUE(creer->isEnabled());
+    EXPECT_FALSE(modifier->isEnabled());
+    EXPECT_FALSE(supprimer->isEnabled());
+
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour, 1));
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t numero = Grille()->ObjetSelectionne();
+    ASSERT_NE(numero, 0u);
+    const size_t avant = Evenements().size();
+    messages.clear();
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            EXPECT_EQ(::essai::RepondreSaisies({"Carnaval du lundi"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            // what another station's deletion does here once its notice is applied
+            ASSERT_TRUE(SupprimerEvenementDe(numero));
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { FicheMenus()->ExecuterCommande("CmdModifierEvenementAgenda", 0); }));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInternetAgendaSupprimeAutrePoste"));
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    EXPECT_EQ(v.size(), avant - 1);
+    EXPECT_EQ(Titre(v, "Carnaval du lundi"), nullptr);
+    EXPECT_EQ(Titre(v, "Carnaval"), nullptr);
+    EXPECT_EQ(Grille()->ObjetSelectionne(), 0u);
+}
+
 // An event stored with no line (another station's, an older base's) shows "+1" in its first day's
 // band; a double click there lists it, and it is deleted from the list.
 TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
