@@ -317,6 +317,60 @@ TEST_F(AgendaInternetDemo, CommandesDuMenuEtEvenementSupprimeAilleursPendantLaSa
     EXPECT_EQ(Grille()->ObjetSelectionne(), 0u);
 }
 
+// The start hour typed and left with Tab opens its minute next; the comment is typed in its
+// multi-line field; both reach the event.
+TEST_F(AgendaInternetDemo, HeureEnchaineeSurSaMinuteEtCommentaire) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double jour = std::floor(JourEssai(3) + 1);
+    std::vector<std::string> champs;
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            EXPECT_EQ(::essai::RepondreSaisies({"Sortie au musee"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            // each field that opens: the hour left with Tab, then the minute with Enter
+            QTimer minuteur;
+            int ouverts = 0;
+            QObject::connect(&minuteur, &QTimer::timeout, [&] {
+                TChampsSaisieSimple* c = ChampSaisieSimple.data();
+                if (!c || !c->isVisible() || c->property("essaiAgenda").toBool()) return;
+                c->setProperty("essaiAgenda", true);
+                champs.push_back(c->parentWidget() ? c->parentWidget()->objectName().toStdString() : std::string());
+                c->selectAll();
+                QTest::keyClicks(c, ouverts == 0 ? "8" : "30");
+                QTest::keyClick(c, ouverts++ == 0 ? Qt::Key_Tab : Qt::Key_Return);
+            });
+            minuteur.start(5);
+            CliquerAgenda(d->EditDebutHeure);
+            minuteur.stop();
+            EXPECT_EQ(d->EditDebutHeure->Caption(), "08");
+            EXPECT_EQ(d->EditDebutMinute->Caption(), "30");
+            QTimer memo;
+            QObject::connect(&memo, &QTimer::timeout, [&] {
+                TChampsSaisieTexte* c = ChampSaisieTexte.data();
+                if (!c || !c->isVisible() || c->property("essaiAgenda").toBool()) return;
+                c->setProperty("essaiAgenda", true);
+                EXPECT_FALSE(d->EditCommentaire->isVisible()) << "the label is hidden while the text is typed";
+                QTest::keyClicks(c, "Apporter un repas");
+                QTest::keyClick(c, Qt::Key_Tab);
+            });
+            memo.start(5);
+            QTest::mouseClick(d->PanelMemo, Qt::LeftButton, {}, QPoint(20, 20));
+            memo.stop();
+            EXPECT_TRUE(d->EditCommentaire->isVisible());
+            EXPECT_EQ(d->EditCommentaire->Caption(), "Apporter un repas");
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(jour, 2); }));
+    EXPECT_EQ(champs, (std::vector<std::string>{"EditDebutHeure", "EditDebutMinute"}));
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Sortie au musee");
+    ASSERT_NE(e, nullptr) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(std::lround(e->HeureDebut * 1440), 8 * 60 + 30);
+    EXPECT_EQ(e->Commentaire, "Apporter un repas");
+}
+
 // An event stored with no line (another station's, an older base's) shows "+1" in its first day's
 // band; a double click there lists it, and it is deleted from the list.
 TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {

@@ -358,6 +358,8 @@ struct CasBureauNet {
     const char* Nom;
     essai_comptes::CompteALEcran Compte;
     bool Onglet;
+    // the one page he sees
+    int Page = kPageNetActualites;
 };
 void PrintTo(const CasBureauNet& k, std::ostream* os) { *os << k.Nom; }
 
@@ -366,8 +368,8 @@ const CasBureauNet kCasBureauNet[] = {
                     {Droit::SBAccesActualites}}, true},
     {"saisie_actualites", {kLecteurActualites, "Redacteur des actualites", "Redaction", {kDecocheAgenda, kDecocheMenus},
                            {Droit::SBAccesActualites, Droit::SBSaisieActualites}}, true},
-    // his right opens a page that no screen fills yet: no tab rather than a search for a page
-    {"agenda", {kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}, false},
+    {"agenda", {kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}, true,
+     kPageNetAgenda},
     {"aucun", {kSansInternet, "Sans internet", "Hors internet", {kDecocheAccesActualites, kDecocheAgenda, kDecocheMenus}, {}}, false},
 };
 
@@ -381,14 +383,14 @@ TEST_P(VueInternetBureauDemo, OngletEtPagesSelonSesDroits) {
     EXPECT_EQ(CliquerOnglet(kOngletInternet), k.Onglet);
     const std::string nom = std::string("vue-net-bureau-") + k.Nom;
     if (k.Onglet) {
-        EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites"}));
+        EXPECT_EQ(PagesVuesNet(), PagesAttendues({k.Page == kPageNetAgenda ? "EcnNetAgenda" : "EcnNetActualites"}));
         EXPECT_FALSE(PageNetVisible(kPageNetCompositionSiteProfesseur));
         EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
         test::SauverImage(f, nom);
-        // asked for the composition page, the view goes round to the news
+        // asked for the composition page, the view goes round to his page
         SelectionnerOnglet(kOngletInternet, kPageNetCompositionSiteProfesseur, true);
         essai_coquille::TournerJusquAOisivete();
-        EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+        EXPECT_EQ(PageNetAffichee(), k.Page + 1);
         EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
     } else {
         EXPECT_EQ(OngletsNet(), nullptr);
