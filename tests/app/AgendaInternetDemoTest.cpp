@@ -184,6 +184,15 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
                 },
                 [&] { CliquerAgenda(d->ButtonClasse); });
             classes = d->LabelClassesSelectionnees->Caption();
+            PendantModalAgenda(
+                [] { return static_cast<QWidget*>(FicheListeSelectionInternetNiveau); },
+                [](QWidget*) {
+                    CliquerAgenda(FicheListeSelectionInternetNiveau->BtnCocher);
+                    CliquerAgenda(FicheListeSelectionInternetNiveau->BtnValider);
+                },
+                [&] { CliquerAgenda(d->ButtonProfesseur); });
+            EXPECT_TRUE(d->LabelProfesseursSelectionnees->isVisible());
+            EXPECT_EQ(d->PanelProfesseur->Caption(), "");
             test::SauverImage(d, "agenda-saisie-evenement-nouveau-gestionnaire-agenda");
             CliquerAgenda(d->ButtonValider);
         },
@@ -202,6 +211,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     EXPECT_EQ(std::lround(e->HeureDebut * 1440), 7 * 60);
     const uint32_t numero = e->Numero;
     EXPECT_GT(PublicDeEvenementAgenda(numero).Classes, 0u);
+    EXPECT_GT(PublicDeEvenementAgenda(numero).Professeurs, 0u);
     EXPECT_EQ(Grille()->ObjetSelectionne(), numero) << "the new event is the one selected";
 
     // moved to three days with the keyboard, from its own dialog
@@ -255,6 +265,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->DateFin, std::floor(jour) + 2);
     EXPECT_GT(PublicDeEvenementAgenda(e->Numero).Classes, 0u);
+    EXPECT_GT(PublicDeEvenementAgenda(e->Numero).Professeurs, 0u);
 }
 
 
