@@ -47,6 +47,7 @@ constexpr ::essai::CompteEssai kAdministrateurNet{"AN", "TOILE"};
 constexpr ::essai::CompteEssai kLecteurActualites{"LA", "ACTUS"};
 constexpr ::essai::CompteEssai kGestionAgenda{"GA", "AGENDA"};
 constexpr ::essai::CompteEssai kSansInternet{"SI", "HORS"};
+constexpr ::essai::CompteEssai kGestionMenusNet{"GM", "MENUS"};
 // The teachers' profiles rows of the news consulted and entered, the agenda and the menus.
 constexpr int kGenreProfConsulterActualites = 3;
 
@@ -140,7 +141,7 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
     EXPECT_EQ(RegistreCoquille().CouleurOnglet(kOngletInternet), 0x000000FFu) << "pure red";
-    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetCompositionSite"}))
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetMenus", "EcnNetCompositionSite"}))
         << "the pages kept for their place never show";
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
@@ -358,8 +359,9 @@ struct CasBureauNet {
     const char* Nom;
     essai_comptes::CompteALEcran Compte;
     bool Onglet;
-    // the one page he sees
-    int Page = kPageNetActualites;
+    // the one page the tab shows him
+    const char* Page = "EcnNetActualites";
+    int PageVue = kPageNetActualites;
 };
 void PrintTo(const CasBureauNet& k, std::ostream* os) { *os << k.Nom; }
 
@@ -369,7 +371,9 @@ const CasBureauNet kCasBureauNet[] = {
     {"saisie_actualites", {kLecteurActualites, "Redacteur des actualites", "Redaction", {kDecocheAgenda, kDecocheMenus},
                            {Droit::SBAccesActualites, Droit::SBSaisieActualites}}, true},
     {"agenda", {kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}, true,
-     kPageNetAgenda},
+     "EcnNetAgenda", kPageNetAgenda},
+    {"menus", {kGestionMenusNet, "Gestion des menus", "Menus seuls", {kDecocheAccesActualites, kDecocheSaisieActualites, kDecocheAgenda},
+               {Droit::SBSaisieMenus}}, true, "EcnNetMenus", kPageNetMenus},
     {"aucun", {kSansInternet, "Sans internet", "Hors internet", {kDecocheAccesActualites, kDecocheAgenda, kDecocheMenus}, {}}, false},
 };
 
@@ -383,14 +387,14 @@ TEST_P(VueInternetBureauDemo, OngletEtPagesSelonSesDroits) {
     EXPECT_EQ(CliquerOnglet(kOngletInternet), k.Onglet);
     const std::string nom = std::string("vue-net-bureau-") + k.Nom;
     if (k.Onglet) {
-        EXPECT_EQ(PagesVuesNet(), PagesAttendues({k.Page == kPageNetAgenda ? "EcnNetAgenda" : "EcnNetActualites"}));
+        EXPECT_EQ(PagesVuesNet(), PagesAttendues({k.Page}));
         EXPECT_FALSE(PageNetVisible(kPageNetCompositionSiteProfesseur));
         EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
         test::SauverImage(f, nom);
         // asked for the composition page, the view goes round to his page
         SelectionnerOnglet(kOngletInternet, kPageNetCompositionSiteProfesseur, true);
         essai_coquille::TournerJusquAOisivete();
-        EXPECT_EQ(PageNetAffichee(), k.Page + 1);
+        EXPECT_EQ(PageNetAffichee(), k.PageVue + 1);
         EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
     } else {
         EXPECT_EQ(OngletsNet(), nullptr);
