@@ -184,6 +184,15 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
                 },
                 [&] { CliquerAgenda(d->ButtonClasse); });
             classes = d->LabelClassesSelectionnees->Caption();
+            PendantModalAgenda(
+                [] { return static_cast<QWidget*>(FicheListeSelectionInternetNiveau); },
+                [](QWidget*) {
+                    CliquerAgenda(FicheListeSelectionInternetNiveau->BtnCocher);
+                    CliquerAgenda(FicheListeSelectionInternetNiveau->BtnValider);
+                },
+                [&] { CliquerAgenda(d->ButtonProfesseur); });
+            EXPECT_TRUE(d->LabelProfesseursSelectionnees->isVisible());
+            EXPECT_EQ(d->PanelProfesseur->Caption(), "");
             test::SauverImage(d, "agenda-saisie-evenement-nouveau-gestionnaire-agenda");
             CliquerAgenda(d->ButtonValider);
         },
@@ -202,6 +211,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     EXPECT_EQ(std::lround(e->HeureDebut * 1440), 7 * 60);
     const uint32_t numero = e->Numero;
     EXPECT_GT(PublicDeEvenementAgenda(numero).Classes, 0u);
+    EXPECT_GT(PublicDeEvenementAgenda(numero).Professeurs, 0u);
     EXPECT_EQ(Grille()->ObjetSelectionne(), numero) << "the new event is the one selected";
 
     // moved to three days with the keyboard, from its own dialog
@@ -255,8 +265,122 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->DateFin, std::floor(jour) + 2);
     EXPECT_GT(PublicDeEvenementAgenda(e->Numero).Classes, 0u);
+    EXPECT_GT(PublicDeEvenementAgenda(e->Numero).Professeurs, 0u);
 }
 
+
+// The Edit menu's commands follow the buttons; an event deleted elsewhere while its dialog, opened from
+// the menu, is up: the validation says so in French and writes nothing, neither the event nor a new one.
+TEST_F(AgendaInternetDemo, CommandesDuMenuEtEvenementSupprimeAilleursPendantLaSaisie) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double jour = std::floor(JourEssai(1) + 3);
+    {
+        TCrochetTable crochet;
+        ASSERT_TRUE(CreerEvenement("Carnaval", true, 0x99CCFF, jour, jour, 0, 0, "", true));
+    }
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffInternetAgenda* a = FicheAffInternetAgenda;
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour, 1));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(Grille()->ObjetSelectionne(), 0u);
+    EXPECT_FALSE(a->BoutonCreer->isEnabled());
+    EXPECT_TRUE(a->BoutonModifier->isEnabled());
+    EXPECT_TRUE(a->BoutonSupprimer->isEnabled());
+    QAction* creer = FicheMenus()->Action("CmdCreerEvenementAgenda");
+    QAction* modifier = FicheMenus()->Action("CmdModifierEvenementAgenda");
+    QAction* supprimer = FicheMenus()->Action("CmdSupprimerEvenementAgenda");
+    ASSERT_TRUE(creer && modifier && supprimer);
+    EXPECT_FALSE(creer->isEnabled());
+    EXPECT_TRUE(modifier->isEnabled());
+    EXPECT_TRUE(supprimer->isEnabled());
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour + 1, 3));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(a->BoutonCreer->isEnabled());
+    EXPECT_FALSE(a->BoutonModifier->isEnabled());
+    EXPECT_TRUE(creer->isEnabled());
+    EXPECT_FALSE(modifier->isEnabled());
+    EXPECT_FALSE(supprimer->isEnabled());
+
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour, 1));
+    essai_coquille::TournerJusquAOisivete();
+    const uint32_t numero = Grille()->ObjetSelectionne();
+    ASSERT_NE(numero, 0u);
+    const size_t avant = Evenements().size();
+    messages.clear();
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            EXPECT_EQ(::essai::RepondreSaisies({"Carnaval du lundi"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            // what another station's deletion does here once its notice is applied
+            ASSERT_TRUE(SupprimerEvenementDe(numero));
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { FicheMenus()->ExecuterCommande("CmdModifierEvenementAgenda", 0); }));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInternetAgendaSupprimeAutrePoste"));
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    EXPECT_EQ(v.size(), avant - 1);
+    EXPECT_EQ(Titre(v, "Carnaval du lundi"), nullptr);
+    EXPECT_EQ(Titre(v, "Carnaval"), nullptr);
+    EXPECT_EQ(Grille()->ObjetSelectionne(), 0u);
+}
+
+// The start hour typed and left with Tab opens its minute next; the comment is typed in its
+// multi-line field; both reach the event.
+TEST_F(AgendaInternetDemo, HeureEnchaineeSurSaMinuteEtCommentaire) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double jour = std::floor(JourEssai(3) + 1);
+    std::vector<std::string> champs;
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            EXPECT_EQ(::essai::RepondreSaisies({"Sortie au musee"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            // each field that opens: the hour left with Tab, then the minute with Enter
+            QTimer minuteur;
+            int ouverts = 0;
+            QObject::connect(&minuteur, &QTimer::timeout, [&] {
+                TChampsSaisieSimple* c = ChampSaisieSimple.data();
+                if (!c || !c->isVisible() || c->property("essaiAgenda").toBool()) return;
+                c->setProperty("essaiAgenda", true);
+                champs.push_back(c->parentWidget() ? c->parentWidget()->objectName().toStdString() : std::string());
+                c->selectAll();
+                QTest::keyClicks(c, ouverts == 0 ? "8" : "30");
+                QTest::keyClick(c, ouverts++ == 0 ? Qt::Key_Tab : Qt::Key_Return);
+            });
+            minuteur.start(5);
+            CliquerAgenda(d->EditDebutHeure);
+            minuteur.stop();
+            EXPECT_EQ(d->EditDebutHeure->Caption(), "08");
+            EXPECT_EQ(d->EditDebutMinute->Caption(), "30");
+            QTimer memo;
+            QObject::connect(&memo, &QTimer::timeout, [&] {
+                TChampsSaisieTexte* c = ChampSaisieTexte.data();
+                if (!c || !c->isVisible() || c->property("essaiAgenda").toBool()) return;
+                c->setProperty("essaiAgenda", true);
+                EXPECT_FALSE(d->EditCommentaire->isVisible()) << "the label is hidden while the text is typed";
+                QTest::keyClicks(c, "Apporter un repas");
+                QTest::keyClick(c, Qt::Key_Tab);
+            });
+            memo.start(5);
+            QTest::mouseClick(d->PanelMemo, Qt::LeftButton, {}, QPoint(20, 20));
+            memo.stop();
+            EXPECT_TRUE(d->EditCommentaire->isVisible());
+            EXPECT_EQ(d->EditCommentaire->Caption(), "Apporter un repas");
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(jour, 2); }));
+    EXPECT_EQ(champs, (std::vector<std::string>{"EditDebutHeure", "EditDebutMinute"}));
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Sortie au musee");
+    ASSERT_NE(e, nullptr) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(std::lround(e->HeureDebut * 1440), 8 * 60 + 30);
+    EXPECT_EQ(e->Commentaire, "Apporter un repas");
+}
 
 // An event stored with no line (another station's, an older base's) shows "+1" in its first day's
 // band; a double click there lists it, and it is deleted from the list.
