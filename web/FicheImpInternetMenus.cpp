@@ -31,6 +31,8 @@ constexpr char kOptionMensuelImpMenus[] = "BImpMenusMensuel";
 constexpr char kOptionDupliqueImpMenus[] = "BDupliqueSemaine";
 constexpr char kOptionQueMidiImpMenus[] = "BQueRepasMidi";
 constexpr int32_t kTaillePoliceImpMenus = 8;
+// 418 and what the two stacked period radios and the options group add, so that both show
+constexpr int kHauteurFicheImpMenus = 418 + 40 + 68;
 
 TFicheImpInternetMenus* OuverteImpInternetMenus = nullptr;
 
@@ -56,6 +58,8 @@ TFicheImpInternetMenus::TFicheImpInternetMenus(QWidget* owner) : TForm(owner) {
     QRVCLImprimante1->OnChkSelectionClick = [this](QObject*) { QRVCLImprimante1ChkSelectionClick(); };
     QRVCLImprimante1->OnChkExtractionClick = [this](QObject*) { QRVCLImprimante1ChkExtractionClick(); };
 
+    MidiServi = RepasPublie(0, 0);
+    SoirServi = RepasPublie(1, 0);
     // the period of the menus page, else the current month within the school year
     int semaine = 1;
     if (!PeriodeMenusInternet(Annee, Mois, semaine)) {
@@ -79,7 +83,7 @@ TFicheImpInternetMenus::~TFicheImpInternetMenus() {
 }
 
 void TFicheImpInternetMenus::FormShow() {
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 515, 418, TraduireCle("EcnImpInternetMenusTitreFenetre"));
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 515, kHauteurFicheImpMenus, TraduireCle("EcnImpInternetMenusTitreFenetre"));
     ChargerPanneauImpression(*QRVCLImprimante1, kCleImpInternetMenus);
     if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kCleImpInternetMenus)) {
         Mensuel = p->LireBooleen(kOptionMensuelImpMenus, true);
@@ -87,8 +91,6 @@ void TFicheImpInternetMenus::FormShow() {
         QueRepasMidi = p->LireBooleen(kOptionQueMidiImpMenus, false);
     }
     dupliqueSauve_ = DupliqueSemaine;
-    MidiServi = RepasPublie(0, 0);
-    SoirServi = RepasPublie(1, 0);
     // lunch only means something only when both are served
     if (!(MidiServi && SoirServi)) {
         CheckBoxQueRepasMidi->setVisible(false);
@@ -174,6 +176,8 @@ void TFicheImpInternetMenus::ChangerDePeriode(int annee, int mois, int semaine) 
 
 void TFicheImpInternetMenus::CalculerTitrePage() {
     TitrePage = TitrePageImpInternetMenus(Annee, Mois, Semaine, !Mensuel, MidiServi, SoirServi, QueRepasMidi);
+    // the panel's page title follows the period and the options
+    if (QRVCLImprimante1->Pret()) QRVCLImprimante1->SetA_TitrePage(TitrePage);
 }
 
 void TFicheImpInternetMenus::QRVCLImprimante1InitialiserLesParametres() {
@@ -204,9 +208,6 @@ DemandeImpInternetMenus TFicheImpInternetMenus::Demande(uint32_t lignesParPage) 
 bool TFicheImpInternetMenus::Imprimer(bool apercu) {
     DernierPassage = {};
     Document = {};
-    CalculerTitrePage();
-    // the title row of the page header follows the period chosen since the window opened
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, TitrePage);
     TQRVCLReport& r = QRVCLReport1;
     r.Font.SetSize(kTaillePoliceImpMenus);
     PassageImpression p;
