@@ -282,6 +282,11 @@ bool InscrirePageNet(int page, TVueCoquille vue) {
     return true;
 }
 
+TVueCoquille EchangerPageNet(int page, TVueCoquille vue) {
+    if (page != kPageNetActualites && page != kPageNetAgenda && page != kPageNetMenus) return {};
+    return pagesNet.Echanger(page + 1, std::move(vue));
+}
+
 bool PageNetVisible(int page) {
     if (page < 0 || page >= kNombrePagesNet || !DroitPageNet(page) || !pagesNet.Inscrite(page + 1)) return false;
     const TVueCoquille& v = pagesNet.Page(page + 1);
@@ -306,7 +311,8 @@ void InitialiserVueNet() {
     espaceAffiche = 0;
     vcl::RegisterResource("AffichagePersonnelEtab", vcl::TResourceType::Bitmap, DessinerGlypheEspaceEtablissement);
     vcl::RegisterResource("AffichageEspaceProfesseursNet", vcl::TResourceType::Bitmap, DessinerGlypheEspaceProfesseurs);
-    pagesNet.Vider();
+    // no emptying here: the agenda and menus screens start before this module and have registered
+    // their pages already; the module end empties the table
     // until the news screen registers, its page shows the categories list alone
     pagesNet.Inscrire(kPageNetActualites + 1, VueEcran(AfficherListeCategories, MasquerListeCategories));
     pagesNet.Inscrire(kPageNetCompositionSiteProfesseur + 1,

@@ -66,18 +66,19 @@ struct GardeEspaceComposition {
     }
 };
 
-// A page's screen put in for a test, and the page left as the program registered it afterwards
-// (the agenda and menus pages hold nothing until their screens come).
+// A page's screen put in for a test, and the page given back to the screen the program registered
+// there afterwards.
 struct GardePageNet {
     int page;
     int activations = 0, desactivations = 0;
+    TVueCoquille programme;
     explicit GardePageNet(int p) : page(p) {
         TVueCoquille v;
         v.Activer = [this](QWidget*, int32_t) { ++activations; };
         v.Desactiver = [this] { ++desactivations; };
-        EXPECT_TRUE(InscrirePageNet(page, std::move(v)));
+        programme = EchangerPageNet(page, std::move(v));
     }
-    ~GardePageNet() { InscrirePageNet(page, TVueCoquille{}); }
+    ~GardePageNet() { EchangerPageNet(page, std::move(programme)); }
     GardePageNet(const GardePageNet&) = delete;
     GardePageNet& operator=(const GardePageNet&) = delete;
 };
@@ -140,8 +141,10 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
     EXPECT_EQ(RegistreCoquille().CouleurOnglet(kOngletInternet), 0x000000FFu) << "pure red";
-    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetCompositionSite"}))
-        << "no agenda nor menus screen yet, the pages kept for their place never show";
+    // the agenda screen comes from its own module; the pages kept for their place never show
+    EXPECT_EQ(PagesVuesNet(), PageNetVisible(kPageNetAgenda)
+                                  ? PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetMenus", "EcnNetCompositionSite"})
+                                  : PagesAttendues({"EcnNetActualites", "EcnNetMenus", "EcnNetCompositionSite"}));
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
     // the news page holds the categories list until the news screen comes
@@ -228,7 +231,8 @@ TEST_F(VueInternetDemo, PageCacheeDonneLaSuivanteVisible) {
         int demandee;
         int montree;
     };
-    for (const Cas& k : {Cas{kPageNetAgenda, kPageNetCompositionSiteProfesseur}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
+    const int apresActualites = PageNetVisible(kPageNetAgenda) ? kPageNetAgenda : kPageNetMenus;
+    for (const Cas& k : {Cas{kPageNetAgenda, apresActualites}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
                          Cas{kPageNetActualites, kPageNetActualites}, Cas{-1, kPageNetActualites}, Cas{kNombrePagesNet, kPageNetActualites}}) {
         SCOPED_TRACE(k.demandee);
         SelectionnerOnglet(kOngletInternet, k.demandee, true);

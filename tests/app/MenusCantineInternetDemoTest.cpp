@@ -1,0 +1,459 @@
+// The canteen menus page of the real program on the demonstration base, for a user made on the users
+// screen with the menus right alone: meals entered with the mouse and the keyboard in their dialog,
+// a dinner beside a lunch, a second lunch refused, the lunch and dinner boxes, the edit menu's
+// commands, the base saved and opened again; the same user in consultation, and a teacher.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "MenusEssai.h"
+#include "ProfesseursEssai.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "controls/RegistreCoquille.h"
+#include "foundation/DateHeure.h"
+#include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/temps/TvlJoursFeries.h"
+#include "tables/web/SaisieRepasCantine.h"
+#include "tables/web/TvlCantine.h"
+#include "tables/web/TvlPublicationSurInternet.h"
+#include "web/MenusInternet.h"
+#include "web/PeriodeMensuelle.h"
+#include "web/VueNet.h"
+
+namespace tvl::essai_demo {
+namespace {
+namespace menus_cantine_demo {
+
+constexpr ::essai::CompteEssai kGestionMenus{"GM", "MENUS"};
+constexpr int kGenreProfConsulterMenus = 35;
+
+using essai_comptes::DroitDecoche;
+const DroitDecoche kDecocheAccesActualitesMenus{"GBInternet", "SBAccesActualites", Droit::SBAccesActualites};
+const DroitDecoche kDecocheSaisieActualitesMenus{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
+const DroitDecoche kDecocheAgendaMenus{"GBInternet", "SBSaisieAgenda", Droit::SBSaisieAgenda};
+
+const essai_comptes::CompteALEcran kCompteGestionMenus{kGestionMenus, "Gestion des menus", "Menus seuls",
+                                                       {kDecocheAccesActualitesMenus, kDecocheSaisieActualitesMenus, kDecocheAgendaMenus},
+                                                       {Droit::SBSaisieMenus}};
+
+class MenusCantineInternetDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+    ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
+    std::string profils;
+
+    // The menus user typed on the users screen, logged in with that command line.
+    void OuvrirGestionnaire(const std::vector<std::string>& ligne = {}) {
+        profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {kCompteGestionMenus}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kGestionMenus, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 900));
+        ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+        ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieMenus());
+    }
+    // Internet tab, then the menus page by its tab.
+    void OuvrirPageMenus() {
+        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+        QTabWidget* o = OngletsNet();
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->isTabVisible(kPageNetMenus));
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
+        ASSERT_NE(FicheAffInternetMenus(), nullptr);
+        ASSERT_NE(Grille(), nullptr);
+    }
+    static TTableauMenus* Grille() { return FicheAffInternetMenus() ? FicheAffInternetMenus()->Tableau.data() : nullptr; }
+    static void Cliquer(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The month shown chosen with the picker's arrows.
+    static void AllerAuMois(int annee, int mois) {
+        TFicheAffInternetMenus* e = FicheAffInternetMenus();
+        ASSERT_NE(e, nullptr);
+        for (int n = 0; n < 14 && e->Periode->AnneeChoisie() * 12 + e->Periode->MoisChoisi() != annee * 12 + mois; ++n) {
+            const bool avant = e->Periode->AnneeChoisie() * 12 + e->Periode->MoisChoisi() > annee * 12 + mois;
+            ASSERT_NO_FATAL_FAILURE(Cliquer(avant ? e->Periode->BoutonDecMois : e->Periode->BoutonIncMois));
+        }
+        ASSERT_EQ(e->Periode->AnneeChoisie(), annee);
+        ASSERT_EQ(e->Periode->MoisChoisi(), mois);
+    }
+    // The point of a half-day's cell on line `ligne` (1 to 6; 7 the margin under the last line).
+    static QPoint PointDe(double date, int ligne) {
+        TTableauMenus* g = Grille();
+        if (!g) return {};
+        for (int col = 1; col <= g->NombreColonnesDonnees(); ++col)
+            for (int row = 1; row <= g->RangeesSemaines(); ++row)
+                if (std::abs(g->DateDeCellule(col, row) - date) < 0.01) {
+                    vcl::TRect r;
+                    g->RectangleCellule(col, row, r);
+                    return QPoint((r.Left + r.Right) / 2, r.Top + 16 + (ligne - 1) * 17 + 8);
+                }
+        return {-1, -1};
+    }
+    static void CliquerCellule(double date, int ligne = 1) {
+        const QPoint p = PointDe(date, ligne);
+        ASSERT_GE(p.x(), 0) << DateEnTexteCourt(date);
+        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    static void DoubleCliquerCellule(double date, int ligne = 1) {
+        const QPoint p = PointDe(date, ligne);
+        ASSERT_GE(p.x(), 0) << DateEnTexteCourt(date);
+        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // `ouvrir` opens the meal dialog; `repondre` acts in it as the user, once, and closes it.
+    // The number of dialogs answered.
+    static int DansDialogueRepas(const std::function<void()>& ouvrir, const std::function<void(TFicheAffInternetSaisieRepas*)>& repondre) {
+        int vus = 0;
+        test::Repondeur<TFicheAffInternetSaisieRepas> r([&](TFicheAffInternetSaisieRepas* d) {
+            ++vus;
+            repondre(d);
+        });
+        ouvrir();
+        essai_coquille::TournerJusquAOisivete();
+        return vus;
+    }
+    static void TaperTitre(TFicheAffInternetSaisieRepas* d, const char* titre) {
+        d->EditNom->setFocus();
+        d->EditNom->selectAll();
+        // an accented letter comes as the text of a key, as a French keyboard gives it
+        for (const QChar c : QString::fromUtf8(titre))
+            if (c.unicode() < 128) QTest::keyClick(d->EditNom, char(c.unicode()));
+            else QTest::sendKeyEvent(QTest::Click, d->EditNom, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    static std::vector<RepasSaisi> RepasDuJour(double jour) {
+        std::vector<RepasSaisi> r;
+        for (const RepasSaisi& x : RepasParDate())
+            if (std::floor(x.Date) == jour) r.push_back(x);
+        return r;
+    }
+    static std::string Ansi(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
+    void Rouvrir() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // A school day of the year's second month, a Tuesday that no public holiday takes.
+    static double JourDeTest(int& annee, int& mois) {
+        const double premier = LireCalendrier().PremierJour;
+        int32_t a, m, j;
+        DecoderDate(premier + 40, a, m, j);
+        annee = a;
+        mois = m;
+        double d = EncoderDate(a, m, 8);
+        while (JourIsoTableauMensuel(d) != 2 || EstJourFerie(d)) d += 1;
+        return d;
+    }
+};
+
+TEST_F(MenusCantineInternetDemo, RepasSaisisALaSourisEtAuClavierPuisRelus) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_TRUE(ModeAccesEnModification());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    int annee, mois;
+    const double jour = JourDeTest(annee, mois);
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
+    TFicheAffInternetMenus* e = FicheAffInternetMenus();
+    EXPECT_TRUE(e->PanelBoutons->isVisible());
+    EXPECT_TRUE(e->CheckBoxMidi->isEnabled());
+    // the dinners shown with their box
+    if (!e->CheckBoxSoir->Checked()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(e->CheckBoxSoir));
+    }
+    ASSERT_TRUE(e->CheckBoxSoir->Checked());
+    EXPECT_TRUE(LireBooleenOption(OngletCatalogue(10), "AvecRepas", 1));
+    ASSERT_EQ(Grille()->ColonnesParJour(), 2);
+    ASSERT_TRUE(RepasDuJour(jour).empty());
+    const uint32_t compteur = UniteRepas().Compteur();
+    const size_t repasAvant = RepasParDate().size();
+
+    // the lunch: a double click, the title typed, the published box cleared, Valider clicked
+    const int vus = DansDialogueRepas([&] { DoubleCliquerCellule(jour); }, [&](TFicheAffInternetSaisieRepas* d) {
+        EXPECT_EQ(d->Caption(), "Menu du " + DateEnTexteCourt(jour));
+        EXPECT_FALSE(d->ButtonValider->isEnabled()) << "neither a title nor a dish";
+        EXPECT_TRUE(d->CheckBoxPublie->Checked());
+        EXPECT_EQ(d->GlyphePublication, "Info");
+        EXPECT_EQ(d->EditNom->MaxLength(), 150);
+        EXPECT_EQ(d->LabelEntree->Caption(), TraduireCle("EcnAffInternetSaisieRepasEntree") + " :");
+        TaperTitre(d, "Repas d'automne");
+        EXPECT_TRUE(d->ButtonValider->isEnabled()) << "a title alone is enough";
+        QTest::mouseClick(d->CheckBoxPublie, Qt::LeftButton, {}, QPoint(6, d->CheckBoxPublie->height() / 2));
+        EXPECT_FALSE(d->CheckBoxPublie->Checked());
+        EXPECT_EQ(d->GlyphePublication, "InfoNonPub");
+        test::SauverImage(d, "menus-cantine-dialogue-repas-gestionnaire");
+        QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+    });
+    ASSERT_EQ(vus, 1);
+    std::vector<RepasSaisi> repas = RepasDuJour(jour);
+    ASSERT_EQ(repas.size(), 1u);
+    EXPECT_EQ(repas[0].Date, jour);
+    EXPECT_EQ(repas[0].Nom, "Repas d'automne");
+    EXPECT_FALSE(repas[0].Publie);
+    EXPECT_EQ(Grille()->ObjetSelectionne(), repas[0].Numero) << "the new meal is the one selected";
+    EXPECT_FALSE(e->BoutonCreer->isEnabled());
+    EXPECT_TRUE(e->BoutonModifier->isEnabled());
+    EXPECT_TRUE(e->BoutonSupprimer->isEnabled());
+
+    // the dinner of that day, with the keyboard: its cell selected, Créer, the title, Enter
+    ASSERT_NO_FATAL_FAILURE(CliquerCellule(jour + 0.5));
+    EXPECT_EQ(Grille()->ObjetSelectionne(), 0u);
+    EXPECT_TRUE(e->BoutonCreer->isEnabled());
+    ASSERT_EQ(DansDialogueRepas([&] { Cliquer(e->BoutonCreer); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    EXPECT_EQ(d->Caption(), "Menu du " + DateEnTexteCourt(jour));
+                                    TaperTitre(d, "Soupe du soir");
+                                    QTest::keyClick(d->EditNom, Qt::Key_Return);
+                                }),
+              1);
+    repas = RepasDuJour(jour);
+    ASSERT_EQ(repas.size(), 2u);
+    EXPECT_EQ(repas[1].Date, jour + 0.5) << "a dinner is the day plus one half";
+    EXPECT_EQ(repas[1].Nom, "Soupe du soir");
+    EXPECT_TRUE(repas[1].Publie);
+    EXPECT_EQ(UniteRepas().Compteur(), compteur + 2);
+
+    // the next day's lunch through the edit menu; while its dialog is open a lunch of that day comes
+    // in, as from another station: the second lunch is refused, the counter given back
+    const double lendemain = jour + 1;
+    ASSERT_NO_FATAL_FAILURE(CliquerCellule(lendemain));
+    ASSERT_EQ(Grille()->ObjetSelectionne(), 0u);
+    messages.clear();
+    ASSERT_EQ(DansDialogueRepas([&] { ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdCreerMenuInternet")); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    EXPECT_TRUE(CreerRepas(Ansi("Arrivé d'ailleurs"), true, lendemain));
+                                    TaperTitre(d, "Doublon");
+                                    QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+                                }),
+              1);
+    ASSERT_EQ(RepasDuJour(lendemain).size(), 1u);
+    EXPECT_EQ(RepasDuJour(lendemain)[0].Nom, Ansi("Arrivé d'ailleurs"));
+    EXPECT_EQ(UniteRepas().Compteur(), compteur + 3) << "the other lunch's ident only";
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInternetSaisieRepasDemiJourneePrise"));
+
+    // that meal opened, then deleted elsewhere while its dialog is open: reported, nothing written
+    messages.clear();
+    const uint32_t ailleurs = RepasDuJour(lendemain)[0].Numero;
+    ASSERT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(lendemain, 3); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    EXPECT_EQ(d->EditNom->Text(), Ansi("Arrivé d'ailleurs"));
+                                    EXPECT_TRUE(SupprimerRepasNumero(ailleurs));
+                                    TaperTitre(d, "Renomme");
+                                    QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+                                }),
+              1);
+    EXPECT_TRUE(RepasDuJour(lendemain).empty()) << "not created again";
+    EXPECT_EQ(RepasParDate().size(), repasAvant + 2) << "nor anywhere else";
+    EXPECT_EQ(UniteRepas().Compteur(), compteur + 3);
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInternetSaisieRepasSupprimeAilleurs"));
+
+    // the lunch changed through the edit menu
+    ASSERT_NO_FATAL_FAILURE(CliquerCellule(jour, 1));
+    ASSERT_EQ(Grille()->ObjetSelectionne(), repas[0].Numero);
+    ASSERT_EQ(DansDialogueRepas([&] { ASSERT_TRUE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdModifierMenuInternet")); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    EXPECT_EQ(d->EditNom->Text(), "Repas d'automne");
+                                    EXPECT_FALSE(d->CheckBoxPublie->Checked());
+                                    TaperTitre(d, "Menu végétarien");
+                                    QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+                                }),
+              1);
+    EXPECT_EQ(RepasDuJour(jour)[0].Nom, Ansi("Menu végétarien"));
+    EXPECT_EQ(RepasDuJour(jour)[0].Numero, repas[0].Numero);
+    // with a meal selected the edit menu's create command is greyed, as the button
+    EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdCreerMenuInternet"));
+    test::SauverImage(f, "menus-cantine-page-gestionnaire");
+
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    repas = RepasDuJour(jour);
+    ASSERT_EQ(repas.size(), 2u);
+    EXPECT_EQ(repas[0].Nom, Ansi("Menu végétarien"));
+    EXPECT_FALSE(repas[0].Publie);
+    EXPECT_EQ(repas[1].Date, jour + 0.5);
+    EXPECT_EQ(repas[1].Nom, "Soupe du soir");
+    EXPECT_TRUE(LireBooleenOption(OngletCatalogue(10), "AvecRepas", 1));
+}
+
+// One half always shown: a box cleared while the other is clear is ticked again, and the option
+// follows the boxes.
+TEST_F(MenusCantineInternetDemo, UneDesCasesMidiSoirResteCochee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    TFicheAffInternetMenus* e = FicheAffInternetMenus();
+    struct Cas {
+        const char* Nom;
+        bool Soir;  // the box clicked
+        bool MidiApres, SoirApres;
+        int Colonnes;
+    };
+    // from the defaults: lunch ticked, dinner clear
+    const Cas cas[] = {
+        {"midi seul, decoche: recoche", false, true, false, 1},
+        {"soir coche", true, true, true, 2},
+        {"midi decoche", false, false, true, 1},
+        {"soir seul, decoche: recoche", true, false, true, 1},
+        {"midi recoche", false, true, true, 2},
+    };
+    ASSERT_TRUE(e->CheckBoxMidi->Checked());
+    ASSERT_FALSE(e->CheckBoxSoir->Checked());
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        ASSERT_NO_FATAL_FAILURE(Cliquer(k.Soir ? e->CheckBoxSoir : e->CheckBoxMidi));
+        EXPECT_EQ(e->CheckBoxMidi->Checked(), k.MidiApres);
+        EXPECT_EQ(e->CheckBoxSoir->Checked(), k.SoirApres);
+        EXPECT_EQ(LireBooleenOption(OngletCatalogue(10), "AvecRepas", 0), k.MidiApres);
+        EXPECT_EQ(LireBooleenOption(OngletCatalogue(10), "AvecRepas", 1), k.SoirApres);
+        ASSERT_NE(Grille(), nullptr);
+        EXPECT_EQ(Grille()->ColonnesParJour(), k.Colonnes);
+    }
+}
+
+// A meal entered and saved; the same user back in consultation: no buttons, no commands, a double
+// click on the meal opens it read-only, on an empty day nothing.
+TEST_F(MenusCantineInternetDemo, ConsultationLectureSeule) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    int annee, mois;
+    const double jour = JourDeTest(annee, mois);
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
+    ASSERT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(jour); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    TaperTitre(d, "Poisson du jour");
+                                    QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+                                }),
+              1);
+    ASSERT_EQ(RepasDuJour(jour).size(), 1u);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+
+    ASSERT_TRUE(connexion_->Connecter(kGestionMenus, [] { return ConnecterEtChoisirModeAcces({"/consultation"}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(ModeAccesEnModification());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
+    TFicheAffInternetMenus* e = FicheAffInternetMenus();
+    EXPECT_FALSE(e->PanelBoutons->isVisible());
+    EXPECT_FALSE(e->CheckBoxMidi->isEnabled());
+    EXPECT_FALSE(e->CheckBoxSoir->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(CliquerCellule(jour, 2));
+    EXPECT_NE(Grille()->ObjetSelectionne(), 0u);
+    EXPECT_FALSE(RegistreCoquille().Active("CmdModifierMenuInternet"));
+    EXPECT_FALSE(RegistreCoquille().Active("CmdSupprimerMenuInternet"));
+    EXPECT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(jour, 2); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    EXPECT_EQ(d->EditNom->Text(), "Poisson du jour");
+                                    EXPECT_FALSE(d->EditNom->isEnabled());
+                                    EXPECT_FALSE(d->EditEntree->isEnabled());
+                                    EXPECT_FALSE(d->CheckBoxPublie->isEnabled());
+                                    EXPECT_FALSE(d->ButtonValider->isEnabled());
+                                    test::SauverImage(d, "menus-cantine-dialogue-repas-consultation");
+                                    QTest::mouseClick(d->ButtonAnnuler, Qt::LeftButton);
+                                }),
+              1);
+    EXPECT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(jour + 1); }, [](TFicheAffInternetSaisieRepas* d) { d->SetModalResult(vcl::mrCancel); }),
+              0)
+        << "an empty day opens nothing in consultation";
+    ASSERT_EQ(RepasDuJour(jour).size(), 1u);
+    EXPECT_EQ(RepasDuJour(jour)[0].Nom, "Poisson du jour");
+    EXPECT_FALSE(BaseModifiee());
+    test::SauverImage(f, "menus-cantine-page-consultation");
+}
+
+// A teacher whose profile lets him consult the menus sees the page, never enters a meal.
+class MenusCantineEnseignantDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(MenusCantineEnseignantDemo, EnseignantNeSaisitPas) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 900));
+    const uint32_t professeur = 2;
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs));
+    const uint32_t profil = ::essai::CreerProfilALEcran("Lecture des menus");
+    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({kGenreProfConsulterMenus}));
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs));
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
+    int annee, mois;
+    const double jour = MenusCantineInternetDemo::JourDeTest(annee, mois);
+    ASSERT_TRUE(CreerRepas("Menu du chef", true, jour));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, true));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieMenus());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieMenusHorsModeEnseignant());
+
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    QTabWidget* o = OngletsNet();
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->isTabVisible(kPageNetMenus));
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffInternetMenus* e = FicheAffInternetMenus();
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->Tableau, nullptr);
+    EXPECT_FALSE(e->PanelBoutons->isVisible());
+    EXPECT_FALSE(e->CheckBoxMidi->isEnabled());
+    EXPECT_FALSE(e->Tableau->isEnabled()) << "a connected teacher never manages the menus";
+    for (const char* id : {"CmdCreerMenuInternet", "CmdModifierMenuInternet", "CmdSupprimerMenuInternet"})
+        EXPECT_FALSE(RegistreCoquille().Active(id)) << id;
+    int vus = 0;
+    {
+        test::Repondeur<TFicheAffInternetSaisieRepas> r([&](TFicheAffInternetSaisieRepas* d) {
+            ++vus;
+            d->SetModalResult(vcl::mrCancel);
+        });
+        // the meal's month, then the meal double-clicked
+        ASSERT_NO_FATAL_FAILURE(MenusCantineInternetDemo::AllerAuMois(annee, mois));
+        const QPoint p = MenusCantineInternetDemo::PointDe(jour, 1);
+        ASSERT_GE(p.x(), 0);
+        QTest::mouseClick(e->Tableau->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(e->Tableau->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_EQ(vus, 0) << "the grid takes no click of a teacher";
+    EXPECT_EQ(MenusCantineInternetDemo::RepasDuJour(jour).size(), 1u);
+    test::SauverImage(f, "menus-cantine-page-enseignant");
+}
+
+} // namespace menus_cantine_demo
+} // namespace
+} // namespace tvl::essai_demo
