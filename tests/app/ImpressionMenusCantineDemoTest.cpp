@@ -1,7 +1,8 @@
 // The canteen menus printout in the real program on the demonstration base, for an administrator
 // made on the users screen: a month whose 1st is a Wednesday, with a lunch and a dinner on the 1st
-// and a Saturday lunch, previewed as a month, then as a week printed twice, then lunch only; each
-// preview written as PDF and pictures, its text read back with pdftotext.
+// and a Saturday lunch; Ctrl+P on the menus page of the Internet tab opens the form on that page's
+// month; previewed as a month, as a week printed twice, lunch only, and November with its public
+// holiday shaded; each preview written as PDF and pictures, its text read back with pdftotext.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include "tables/web/TvlCantine.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "web/FicheImpInternetMenus.h"
+#include "web/MenusInternet.h"
 #include "web/PeriodeMensuelle.h"
 #include "web/VueNet.h"
 
@@ -44,9 +46,8 @@ class ImpressionMenusCantineDemo : public CompositionSiteDemoEssai {
 public:
     int annee = 0, mois = 0;
     double premier = 0, samedi = 0;
-    // the print command of the menus page; without that page in the web tab, the form opened as the
-    // command opens it
-    bool parLaPage = false;
+    // the period the menus page shows, which the form opens on
+    int anneePage = 0, moisPage = 0, semainePage = 0;
 
     void TearDown() override {
         if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impInternetMenus")) p->Vider();
@@ -106,9 +107,8 @@ public:
             script(fi);
             QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
         });
-        if (parLaPage) EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
-        else EXPECT_TRUE(OuvrirFicheImpression<TFicheImpInternetMenus>());
-        EXPECT_TRUE(vu);
+        CtrlP();
+        EXPECT_TRUE(vu) << EtatCtrlP;
     }
     // The picker moved to the prepared month with its buttons.
     void AllerAuMois(TFicheImpInternetMenus* fi) {
@@ -146,16 +146,18 @@ TEST_F(ImpressionMenusCantineDemo, MoisSemaineEtDejeunerSeulDepuisLaPageDesMenus
     EXPECT_FALSE(LancerImpInternetMenus(true));
     QTabWidget* o = OngletsNet();
     ASSERT_NE(o, nullptr);
-    if (PageNetVisible(kPageNetMenus)) {
-        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
-        EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
-        parLaPage = true;
-    }
+    ASSERT_TRUE(PageNetVisible(kPageNetMenus));
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    ASSERT_TRUE(PeriodeMenusInternet(anneePage, moisPage, semainePage));
 
     const std::string titreMois = TraduireCle(mois == 4 || mois == 8 || mois == 10 ? "EcnImpInternetMenusTitrePageMoisDApostrophe" : "EcnImpInternetMenusTitrePageMoisDe");
     Imprimer([&](TFicheImpInternetMenus* fi) {
+        EXPECT_EQ(fi->Annee, anneePage) << "the form opens on the page's month";
+        EXPECT_EQ(fi->Mois, moisPage);
+        EXPECT_EQ(fi->Semaine, semainePage <= 0 || semainePage > 6 ? 1 : semainePage);
         AllerAuMois(fi);
         QTest::mouseClick(fi->QRVCLImprimante1->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_TRUE(fi->Mensuel);
