@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
@@ -127,9 +128,17 @@ public:
         return Utf8(std::string(Reglages().NomsLongsJours[JourDeLaSemaine(d) - 1]) + " " + std::to_string(j));
     }
     double Lundi() const { return premier - (JourDeLaSemaine(premier) - 2); }
-    static void Apercu(TFicheImpInternetMenus* fi, const std::string& nom) {
+    // The grey of the shaded days on the first page.
+    static int Gris(const QImage& page) {
+        int n = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) n += page.pixelColor(x, y) == QColor(0xE2, 0xE2, 0xE2);
+        return n;
+    }
+    static void Apercu(TFicheImpInternetMenus* fi, const std::string& nom, QImage* page = nullptr) {
         QFile::remove(QString::fromStdString(Pdf(nom)));
-        fi->QRVCLReport1.ShowPreview = [nom](report::Report& r) {
+        fi->QRVCLReport1.ShowPreview = [nom, page](report::Report& r) {
+            if (page) *page = r.RenderPage(0, 60);
             EXPECT_TRUE(r.ExportPdf(Pdf(nom)));
             r.ExportPng((essai::DossierArtefacts() + "/" + QString::fromStdString(nom)).toStdString(), 60);
         };
@@ -219,13 +228,23 @@ TEST_F(ImpressionMenusCantineDemo, MoisSemaineEtDejeunerSeulDepuisLaPageDesMenus
     DecoderDate(premier, a, m, j);
     annee = m <= 11 ? a : a + 1;
     mois = 11;
+    QImage couleur, noirEtBlanc;
     Imprimer([&](TFicheImpInternetMenus* fi) {
         AllerAuMois(fi);
         QTest::mouseClick(fi->CheckBoxQueRepasMidi, Qt::LeftButton, {}, QPoint(8, fi->CheckBoxQueRepasMidi->height() / 2));
         EXPECT_FALSE(fi->QueRepasMidi);
-        Apercu(fi, "menus-impression-novembre-MC-administrateur");
+        Apercu(fi, "menus-impression-novembre-MC-administrateur", &couleur);
+        // in black and white the shading is left out, as on every printout of the framework
+        QCheckBox* nb = fi->QRVCLImprimante1->CheckNoirEtBlanc;
+        QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(8, nb->height() / 2));
+        ASSERT_TRUE(nb->isChecked());
+        Apercu(fi, "menus-impression-novembre-noir-et-blanc-MC-administrateur", &noirEtBlanc);
+        QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(8, nb->height() / 2));
     });
     EXPECT_NE(Texte("menus-impression-novembre-MC-administrateur").find(Jour(EncoderDate(annee, 11, 11))), std::string::npos);
+    // a few grey pixels at the edges of the letters: the filled cells are thousands
+    EXPECT_GT(Gris(couleur), 1000) << "the public holiday is shaded";
+    EXPECT_LT(Gris(noirEtBlanc), 100);
 }
 
 } // namespace impression_menus_demo
