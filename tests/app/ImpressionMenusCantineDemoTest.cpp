@@ -240,11 +240,26 @@ TEST_F(ImpressionMenusCantineDemo, MoisSemaineEtDejeunerSeulDepuisLaPageDesMenus
         ASSERT_TRUE(nb->isChecked());
         Apercu(fi, "menus-impression-novembre-noir-et-blanc-MC-administrateur", &noirEtBlanc);
         QTest::mouseClick(nb, Qt::LeftButton, {}, QPoint(8, nb->height() / 2));
+        // lunch only saved set, for the opening below
+        QTest::mouseClick(fi->CheckBoxQueRepasMidi, Qt::LeftButton, {}, QPoint(8, fi->CheckBoxQueRepasMidi->height() / 2));
+        EXPECT_TRUE(fi->QueRepasMidi);
     });
     EXPECT_NE(Texte("menus-impression-novembre-MC-administrateur").find(Jour(EncoderDate(annee, 11, 11))), std::string::npos);
     // a few grey pixels at the edges of the letters: the filled cells are thousands
     EXPECT_GT(Gris(couleur), 1000) << "the public holiday is shaded";
     EXPECT_LT(Gris(noirEtBlanc), 100);
+
+    // dinner no longer served: no lunch-only choice, the option saved set is turned off, the title
+    // names the lunch
+    ASSERT_TRUE(EcrireBooleenOption(false, OngletCatalogue(kOngletMenusImpMenusDemo), "AvecRepas", 1));
+    ASSERT_TRUE(RepasPublie(0, 0) && !RepasPublie(1, 0));
+    Imprimer([&](TFicheImpInternetMenus* fi) {
+        EXPECT_FALSE(fi->CheckBoxQueRepasMidi->isVisibleTo(fi));
+        EXPECT_FALSE(fi->QueRepasMidi);
+        EXPECT_NE(fi->TitrePage.find(TraduireCle("EcnImpInternetMenusRepasMidi")), std::string::npos) << fi->TitrePage;
+        Apercu(fi, "menus-impression-midi-seul-servi-MC-administrateur");
+    });
+    EXPECT_EQ(Texte("menus-impression-midi-seul-servi-MC-administrateur").find("Soupe de legumes"), std::string::npos);
 }
 
 } // namespace impression_menus_demo
