@@ -253,13 +253,20 @@ TEST_F(ImpressionMenusCantineDemo, MoisSemaineEtDejeunerSeulDepuisLaPageDesMenus
     // names the lunch
     ASSERT_TRUE(EcrireBooleenOption(false, OngletCatalogue(kOngletMenusImpMenusDemo), "AvecRepas", 1));
     ASSERT_TRUE(RepasPublie(0, 0) && !RepasPublie(1, 0));
+    annee = a;
+    mois = m;
     Imprimer([&](TFicheImpInternetMenus* fi) {
+        AllerAuMois(fi);
         EXPECT_FALSE(fi->CheckBoxQueRepasMidi->isVisibleTo(fi));
         EXPECT_FALSE(fi->QueRepasMidi);
         EXPECT_NE(fi->TitrePage.find(TraduireCle("EcnImpInternetMenusRepasMidi")), std::string::npos) << fi->TitrePage;
         Apercu(fi, "menus-impression-midi-seul-servi-MC-administrateur");
     });
-    EXPECT_EQ(Texte("menus-impression-midi-seul-servi-MC-administrateur").find("Soupe de legumes"), std::string::npos);
+    {
+        const std::string t = Texte("menus-impression-midi-seul-servi-MC-administrateur");
+        EXPECT_EQ(t.find("Soupe de legumes"), std::string::npos) << t;
+        EXPECT_NE(t.find("Carottes rapees"), std::string::npos) << t;
+    }
 }
 
 } // namespace impression_menus_demo
