@@ -14,6 +14,7 @@
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "platform/spell/Correcteur.h"
@@ -70,6 +71,18 @@ QPixmap Pastille(const QString& lettres, QColor fond) {
     return p;
 }
 
+// "Info" greyed and struck through: an item that is not published.
+QPixmap PastilleNonPubliee() {
+    QPixmap p = Pastille(QStringLiteral("i"), QColor(0x9E, 0x9E, 0x9E));
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPen trait(QColor(0xC6, 0x28, 0x28), 2);
+    trait.setCapStyle(Qt::RoundCap);
+    g.setPen(trait);
+    g.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+    return p;
+}
+
 struct ImageNommee {
     const char* nom;
     const char* lettres;
@@ -93,6 +106,7 @@ const std::vector<std::string>& TFicheGlobale::NomsImages() {
     static const std::vector<std::string> noms = [] {
         std::vector<std::string> n = {"Coche", "CocheGrise", "COCHEVERTE", "EvolutionAucune"};
         for (const ImageNommee& i : kPastilles) n.push_back(i.nom);
+        n.push_back("InfoNonPub");
         return n;
     }();
     return noms;
@@ -121,6 +135,12 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
     aucune.fill(Qt::transparent);
     images_["EvolutionAucune"] = aucune;
     for (const ImageNommee& i : kPastilles) images_[i.nom] = Pastille(QString::fromUtf8(i.lettres), QColor::fromRgba(i.fond));
+    images_["InfoNonPub"] = PastilleNonPubliee();
+    // the web screens (month grids, meal and event entries) load the publication glyphs as resources
+    for (const char* nom : {"Info", "InfoNonPub"}) {
+        const QImage image = images_[nom].toImage();
+        vcl::RegisterResource(nom, vcl::TResourceType::Bitmap, [image] { return image; });
+    }
     // without the dictionary every word passes: the screens still work
     correcteur_ = std::make_unique<spell::TCorrecteurOrthographique>();
     correcteur_->ChargerAuBesoin("fr");

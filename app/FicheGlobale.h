@@ -64,7 +64,7 @@ public:
     spell::TCorrecteurOrthographique& Correcteur() { return *correcteur_; }
 
     // The pictures by their names: "Coche" (the 15-pixel tick of check columns and pick lists),
-    // "CocheGrise", "TEL", "COURRIER1", "FAX", "MEL", "RDV", "SMS", "Trombonne", "Info", "Deplier",
+    // "CocheGrise", "TEL", "COURRIER1", "FAX", "MEL", "RDV", "SMS", "Trombonne", "Info", "InfoNonPub" (not published), "Deplier",
     // "Replier", "Regle", "AjouterSuivi", "COCHEVERTE", "COENSEIGNEMENT", "CoursMultiProfesseurs",
     // and the four of an evolution: "EvolutionPlus", "EvolutionMoins", "EvolutionEgal",
     // "EvolutionAucune" (blank). An unknown name gives a null picture.

@@ -369,6 +369,8 @@ int TVyxStringList::EtendreCelluleFusionnee(const std::string& nom, int position
         return it == groupes_.end() ? 0 : it->second;
     };
     const int g = groupe(nom, ligneTitre);
+    if (g != 0 && titreFusionneEnCours_ && position == colTitreFusionne_ && ligneTitre == ligneTitreFusionne_ && r == rectTitreFusionne_)
+        return g;
     if (g != 0) {
         for (int p = position - 1; p >= 1 && groupe(LireNomColonneAffichee(p), ligneTitre) == g; --p)
             r.Left -= ColonneAffichee(p)->largeur + i.LigneV;
@@ -418,7 +420,22 @@ void TVyxStringList::DessinerCellule(int col, int row, TRect& rect, TListVyxDraw
             if (CreateBitmap() == TCreateBitmap::cbIndicators && col == ColCount() - RightFixedCols() - 1)
                 Canvas().Draw(rect.Right - droite.width() - 1, rect.Top + (rect.Height() - droite.height()) / 2, droite);
         } else if (row < FixedRows()) {
-            if (c->titre) c->titre(this, col, row, rect, state);
+            TRect t = rect;
+            if (c->titre && TitresFusionnesEntiers && !groupes_.empty() && EtendreCelluleFusionnee(c->nom, col + 1, row, t) != 0) {
+                if (DefaulTVyxDrawing) {
+                    Canvas().Brush.Style = TBrushStyle::bsSolid;
+                    Canvas().Brush.Color = FixedColor();
+                    Canvas().FillRect(t);
+                }
+                titreFusionneEnCours_ = true;
+                colTitreFusionne_ = col + 1;
+                ligneTitreFusionne_ = row;
+                rectTitreFusionne_ = t;
+                c->titre(this, col, row, t, state);
+                titreFusionneEnCours_ = false;
+            } else if (c->titre) {
+                c->titre(this, col, row, rect, state);
+            }
         } else if (c->cellule) {
             c->cellule(this, col, row, rect, state);
         }

@@ -79,6 +79,10 @@ public:
     void DefinirHintColonne(int position, const std::string& texte);
     void FusionnerCellule(const std::string& nom, int groupe, int ligneTitre);
     int EtendreCelluleFusionnee(const std::string& nom, int position, int ligneTitre, vcl::TRect& r);
+    // When set, each member of a merged title is handed the merged rectangle, filled with the fixed
+    // colour over the lines between the members; its drawer paints the whole title (its own cell is
+    // RectangleCellule's). Left clear, each drawer gets its own cell and merges it itself.
+    bool TitresFusionnesEntiers = false;
 
     vcl::TCursor HintCursor = 2;
     // The picture drawn at the left of the creation row with cbCustom.
@@ -116,6 +120,10 @@ private:
     std::vector<int> ordreSaisie_;
     std::map<std::string, int> groupes_;
     bool curseurBulle_ = false;
+    // The merged rectangle being handed to a title drawer, which may merge it again unchanged.
+    bool titreFusionneEnCours_ = false;
+    int colTitreFusionne_ = -1, ligneTitreFusionne_ = -1;
+    vcl::TRect rectTitreFusionne_;
 };
 
 } // namespace tvl

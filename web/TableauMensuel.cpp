@@ -31,7 +31,7 @@ std::string JourEtMoisMensuel(TDateTime date) {
     return std::to_string(j) + " " + Reglages().NomsLongsMois[m - 1];
 }
 
-void TexteCentreMensuel(vcl::TCanvas& c, const vcl::TRect& r, const std::string& texte, const vcl::TRect* coupe = nullptr) {
+void TexteCentreMensuel(vcl::TCanvas& c, const vcl::TRect& r, const std::string& texte) {
     // several lines: the painter centres each of them
     QPainter* p = c.Painter();
     if (!p) return;
@@ -39,8 +39,6 @@ void TexteCentreMensuel(vcl::TCanvas& c, const vcl::TRect& r, const std::string&
     f.setPointSize(c.Font.Size());
     f.setBold((c.Font.Style() & vcl::fsBold) != 0);
     p->save();
-    // a text spanning two cells is cut to the cell being drawn, so that each half is drawn once
-    if (coupe) p->setClipRect(coupe->ToQRect(), Qt::IntersectClip);
     p->setFont(f);
     p->setPen(vcl::ToQColor(c.Font.Color()));
     QString s = vcl::AnsiToQString(texte);
@@ -269,6 +267,7 @@ void TTableauMensuel::ConstruireGrille() {
     SetFixedRows(1);
     SetVyxOptions(AvecModification | SansSelection);
     SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goThumbTracking);
+    TitresFusionnesEntiers = true;
     AjouterColonne(
         "Jours", largeurPremiere_,
         [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) {
@@ -284,6 +283,8 @@ void TTableauMensuel::ConstruireGrille() {
             [this](TVyxCustomList*, int col, int, vcl::TRect& r, TListVyxDrawState) { DessinerTitreJour(col, r); }, nullptr,
             [this](TVyxCustomList*, int col, int row, vcl::TRect& r, TListVyxDrawState) { DessinerCelluleJour(col, row, r); },
             nullptr, "");
+    // the two halves of a day share one title; group 0 when a day has one column
+    for (int c = 1; c <= NombreColonnesDonnees(); ++c) FusionnerCellule(std::to_string(c), colonnesParJour_ == 2 ? JourDeColonne(c) : 0, 0);
     EcrireHauteurLigne(0, kHauteurTitreMensuel);
     Invalidate();
 }
@@ -299,28 +300,41 @@ void TTableauMensuel::DessinerSemaine(int row, vcl::TRect& r) {
 }
 
 void TTableauMensuel::DessinerTitreJour(int col, vcl::TRect& rect) {
+    // With two columns a day the list hands both halves the day's merged title, filled over the line
+    // between them: each half draws the whole title, the name once across the day.
     auto& c = Canvas();
     c.Font.SetStyle(vcl::fsBold);
     c.Font.SetColor(vcl::clBlack);
     c.TransparentText = true;
-    vcl::TRect r = rect;
+    vcl::TRect propre = rect;
     if (colonnesParJour_ == 2) {
-        vcl::TRect bas = rect;
-        bas.Top = rect.Bottom - kBandeRepasMensuel;
-        bas.Left += 16;
-        TexteCentreMensuel(c, bas, RepasDeColonne(col) == 1 ? "Midi" : "Soir");
-        // the name spans both columns of the day, grid line between them included, so that the two
-        // halves of the text meet exactly
-        const int autre = rect.Width() + ListLineWidth();
-        if (RepasDeColonne(col) == 1) r.Right += autre;
-        else r.Left -= autre;
+        const int dejeuner = RepasDeColonne(col) == 1 ? col : col - 1;
+        const int diner = dejeuner + 1;
+        const int largeurDejeuner = LireLargeurCol(dejeuner), largeurDiner = LireLargeurCol(diner);
+        const int bandeHaut = rect.Bottom - kBandeRepasMensuel;
+        vcl::TRect midi{rect.Left, bandeHaut, rect.Left + largeurDejeuner, rect.Bottom};
+        vcl::TRect soir{rect.Right - largeurDiner, bandeHaut, rect.Right, rect.Bottom};
+        propre = col == dejeuner ? vcl::TRect{midi.Left, rect.Top, midi.Right, rect.Bottom}
+                                 : vcl::TRect{soir.Left, rect.Top, soir.Right, rect.Bottom};
+        // the halves keep their line in the band of their labels
+        if (soir.Left > midi.Right) {
+            c.Brush.Style = vcl::TBrushStyle::bsSolid;
+            c.Brush.Color = vcl::clBlack;
+            c.FillRect(vcl::TRect{midi.Right, bandeHaut, soir.Left, rect.Bottom});
+        }
+        for (vcl::TRect bande : {midi, soir}) {
+            const bool estMidi = bande.Left == midi.Left;
+            bande.Left += 16;
+            TexteCentreMensuel(c, bande, estMidi ? "Midi" : "Soir");
+        }
     }
+    vcl::TRect r = rect;
     r.Bottom -= kBandeRepasMensuel;
     const int jour = JourIsoDeColonneDonnees(col);
-    TexteCentreMensuel(c, r, Reglages().NomsLongsJours[jour % 7], &rect);
+    TexteCentreMensuel(c, r, Reglages().NomsLongsJours[jour % 7]);
     if (QCheckBox* coche = CocheDeColonne(col); coche && p_.avecCoches) {
-        const int haut = colonnesParJour_ == 2 ? rect.Top + kBandeRepasMensuel : rect.Top;
-        coche->move(rect.Left + 2, haut + 2);
+        const int haut = colonnesParJour_ == 2 ? propre.Top + kBandeRepasMensuel : propre.Top;
+        coche->move(propre.Left + 2, haut + 2);
         coche->show();
     }
 }
@@ -391,6 +405,7 @@ void TTableauMensuel::DessinerCelluleJour(int col, int row, vcl::TRect& rect) {
             ++compteur;
         }
     }
+    DessinerBandeJour(c, vcl::TRect{rect.Left, rect.Top, rect.Right, rect.Top + kBandeJourMensuel}, d);
     if (SelectionValide() && row == rangee_ && col == colonne_ && !(p_.modeListe && objet_ != 0)) {
         c.Brush.Color = vcl::clHighlight;
         vcl::TRect cadre = rect;

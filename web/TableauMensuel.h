@@ -112,6 +112,10 @@ public:
     void Designer(int x, int y);
 
 protected:
+    // What a derived grid draws over a day's band (list mode: the band above the lines), after the
+    // cell's items.
+    virtual void DessinerBandeJour(vcl::TCanvas& /*c*/, const vcl::TRect& /*bande*/, TDateTime /*date*/) {}
+
     ParametresTableauMensuel p_;
 
 private:

@@ -282,9 +282,9 @@ bool InscrirePageNet(int page, TVueCoquille vue) {
     return true;
 }
 
-TVueCoquille EchangerPageNet(int page, TVueCoquille vue) {
+TVueCoquille VuePageNet(int page) {
     if (page != kPageNetActualites && page != kPageNetAgenda && page != kPageNetMenus) return {};
-    return pagesNet.Echanger(page + 1, std::move(vue));
+    return pagesNet.Inscrite(page + 1) ? pagesNet.Page(page + 1) : TVueCoquille{};
 }
 
 bool PageNetVisible(int page) {
@@ -311,8 +311,8 @@ void InitialiserVueNet() {
     espaceAffiche = 0;
     vcl::RegisterResource("AffichagePersonnelEtab", vcl::TResourceType::Bitmap, DessinerGlypheEspaceEtablissement);
     vcl::RegisterResource("AffichageEspaceProfesseursNet", vcl::TResourceType::Bitmap, DessinerGlypheEspaceProfesseurs);
-    // no emptying here: the agenda and menus screens start before this module and have registered
-    // their pages already; the module end empties the table
+    // the agenda and menus screens start first and have registered their pages: kept (the
+    // finalisation empties the table)
     // until the news screen registers, its page shows the categories list alone
     pagesNet.Inscrire(kPageNetActualites + 1, VueEcran(AfficherListeCategories, MasquerListeCategories));
     pagesNet.Inscrire(kPageNetCompositionSiteProfesseur + 1,

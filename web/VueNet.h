@@ -37,9 +37,9 @@ enum : int {
 // (a view without Activer leaves the page empty, hidden). The page shows when the user's web rights
 // open it and, when the view has an Autorisee, when it agrees. False for another page.
 bool InscrirePageNet(int page, TVueCoquille vue);
-// The same, giving back the view the page held (empty for another page): a test's guard puts the
-// program's own back with it.
-TVueCoquille EchangerPageNet(int page, TVueCoquille vue);
+// The view registered on the news, agenda or menus page (a copy, for a test's guard that puts it
+// back); empty for another page.
+TVueCoquille VuePageNet(int page);
 bool PageNetVisible(int page);
 // The page shown plus one (1 news ... 7 composition), 0 while the tab is not shown: the print
 // command reads it.

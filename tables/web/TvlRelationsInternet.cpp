@@ -142,10 +142,23 @@ bool TUniteRelations::CreerDansCrochet(uint32_t b, uint32_t a) {
     return true;
 }
 
+namespace {
+
+// Record numbers are reused: a number read before the update hook, which takes in the other
+// stations' changes, names the same record inside it only when its ident is unchanged.
+uint32_t IdentAvantCrochetRelations(const TableVoisine& t, uint32_t numero) { return t.IdentDe ? t.IdentDe(numero) : 0; }
+bool ToujoursLeMemeRelations(const TableVoisine& t, uint32_t numero, uint32_t ident) {
+    return ident != 0 && IdentAvantCrochetRelations(t, numero) == ident;
+}
+
+} // namespace
+
 bool TUniteRelations::Creer(uint32_t b, uint32_t a) {
     TCommandeEnCours cmd(Unite.Commande(1, 0));
     TPositionVoisine pa(*A), pb(*B);
+    const uint32_t identA = IdentAvantCrochetRelations(*A, a), identB = IdentAvantCrochetRelations(*B, b);
     TCrochetTable crochet;
+    if (!ToujoursLeMemeRelations(*A, a, identA) || !ToujoursLeMemeRelations(*B, b, identB)) return false;
     return CreerDansCrochet(b, a);
 }
 
@@ -154,12 +167,16 @@ void TUniteRelations::CreerDuTableau(LongSet& ensemble, uint32_t a) {
     TCommandeEnCours cmd(Unite.Commande(1, 1));
     TPositionVoisine pa(*A), pb(*B);
     if (!A->Existe(a)) return;
-    TCrochetTable crochet;
+    const uint32_t identA = IdentAvantCrochetRelations(*A, a);
     const std::vector<uint32_t> copie = ValeursRelationsInternet(ensemble);
+    std::vector<uint32_t> identsB;
+    for (uint32_t b : copie) identsB.push_back(IdentAvantCrochetRelations(*B, b));
     LongSetVider(ensemble);
+    TCrochetTable crochet;
+    if (!ToujoursLeMemeRelations(*A, a, identA)) return;
     TAttenteTables attente(static_cast<uint32_t>(copie.size()));
-    for (uint32_t b : copie) {
-        if (B->Existe(b) && CreerDansCrochet(b, a)) LongSetAjouter(b, ensemble);
+    for (size_t i = 0; i < copie.size(); ++i) {
+        if (ToujoursLeMemeRelations(*B, copie[i], identsB[i]) && CreerDansCrochet(copie[i], a)) LongSetAjouter(copie[i], ensemble);
         attente.Decompter();
     }
 }

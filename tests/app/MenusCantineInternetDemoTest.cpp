@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
 #include "ProfesseursEssai.h"
+#include "SaisiesEnPlaceEssai.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -34,6 +36,7 @@
 #include "tables/web/SaisieRepasCantine.h"
 #include "tables/web/TvlCantine.h"
 #include "tables/web/TvlPublicationSurInternet.h"
+#include "web/ListeAlimentsInternet.h"
 #include "web/MenusInternet.h"
 #include "web/PeriodeMensuelle.h"
 #include "web/VueNet.h"
@@ -304,6 +307,125 @@ TEST_F(MenusCantineInternetDemo, RepasSaisisALaSourisEtAuClavierPuisRelus) {
     EXPECT_EQ(repas[1].Date, jour + 0.5);
     EXPECT_EQ(repas[1].Nom, "Soupe du soir");
     EXPECT_TRUE(LireBooleenOption(OngletCatalogue(10), "AvecRepas", 1));
+}
+
+// The dish list as the user works it: edit mode, each new dish typed on the creation row, back to
+// the ticks, the new dishes ticked, Valider.
+void CreerEtCocherPlats(TFicheListeSelectionInternetAliment* l, const std::vector<std::string>& noms) {
+    auto cliquer = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+    TVyxStringList* liste = l->ListeSelection->Liste;
+    cliquer(l->BtnModifier);
+    ASSERT_TRUE(l->ModeEdition);
+    for (const std::string& nom : noms) {
+        vcl::TRect r;
+        liste->RectangleCellule(0, 0, r);
+        EXPECT_EQ(::essai::RepondreSaisies({nom}, [&] {
+                      QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                  }),
+                  1)
+            << nom;
+    }
+    cliquer(l->BtnQuitter);
+    ASSERT_FALSE(l->ModeEdition);
+    for (const std::string& nom : noms) {
+        int rangee = -1;
+        for (size_t i = 0; i < l->Lignes.size(); ++i)
+            if (l->Lignes[i].Nom.Texte() == nom) rangee = int(i) + liste->FixedRows();
+        ASSERT_GE(rangee, 0) << nom;
+        vcl::TRect r;
+        liste->RectangleCellule(liste->ColCount() - 1, rangee, r);
+        QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    cliquer(l->BtnValider);
+}
+
+std::string TextePlatsRepas(uint32_t repas, uint8_t plat) {
+    std::string t;
+    TexteAlimentsDuRepas(repas, plat, " / ", t);
+    return t;
+}
+
+// A lunch with a dish of every kind, the main course two: the dishes created and ticked in their
+// lists opened from the panels (the starter's with the Tab key), shown in the grid, and all there
+// after the base is saved, closed and opened again.
+TEST_F(MenusCantineInternetDemo, RepasEtSesPlatsEnregistresPuisRouverts) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    int annee, mois;
+    const double jour = JourDeTest(annee, mois) + 1;
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
+    struct Choix {
+        TVyxPanel* TFicheAffInternetSaisieRepas::*Panneau;
+        uint8_t Plat;
+        std::vector<std::string> Noms;
+        const char* Affiche;  // in the dialog's panel
+        const char* EnGrille; // in the grid, name order
+    };
+    const std::vector<Choix> choix = {
+        {&TFicheAffInternetSaisieRepas::EditEntree, kPlatEntree, {"Carottes rapees"}, "Carottes rapees", "Carottes rapees"},
+        {&TFicheAffInternetSaisieRepas::EditPlatPrincipal, kPlatPrincipal, {"Poulet roti", "Colin meuniere"}, "Colin meuniere/ Poulet roti", "Colin meuniere / Poulet roti"},
+        {&TFicheAffInternetSaisieRepas::EditAccompagnement, kPlatAccompagnement, {"Haricots verts"}, "Haricots verts", "Haricots verts"},
+        {&TFicheAffInternetSaisieRepas::EditBoisson, kPlatBoisson, {"Eau plate"}, "Eau plate", "Eau plate"},
+        {&TFicheAffInternetSaisieRepas::EditFromage, kPlatFromage, {"Tomme"}, "Tomme", "Tomme"},
+        {&TFicheAffInternetSaisieRepas::EditDessert, kPlatDessert, {"Compote"}, "Compote", "Compote"},
+    };
+    std::deque<std::vector<std::string>> listes;
+    for (const Choix& c : choix) listes.push_back(c.Noms);
+    int listesVues = 0;
+    test::Repondeur<TFicheListeSelectionInternetAliment> repondeurListes([&](TFicheListeSelectionInternetAliment* l) {
+        ++listesVues;
+        if (listes.empty()) return l->BtnAnnulerClick();
+        const std::vector<std::string> noms = listes.front();
+        listes.pop_front();
+        CreerEtCocherPlats(l, noms);
+    });
+    ASSERT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(jour); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    TaperTitre(d, "Menu complet");
+                                    // the starter's list reached from the title with the Tab key
+                                    QTest::keyClick(d->EditNom, Qt::Key_Tab);
+                                    QApplication::processEvents();
+                                    for (const Choix& c : choix) {
+                                        TVyxPanel* p = d->*c.Panneau;
+                                        if (c.Plat != kPlatEntree) QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, p->height() / 2));
+                                        EXPECT_EQ(p->Caption(), c.Affiche) << p->objectName().toStdString();
+                                        EXPECT_EQ(p->Hint(), c.Affiche);
+                                    }
+                                    test::SauverImage(d, "menus-cantine-dialogue-repas-plats-gestionnaire");
+                                    QTest::mouseClick(d->ButtonValider, Qt::LeftButton);
+                                }),
+              1);
+    EXPECT_EQ(listesVues, 6) << "one list a kind, the starter's opened once";
+    ASSERT_EQ(RepasDuJour(jour).size(), 1u);
+    uint32_t repas = RepasDuJour(jour)[0].Numero;
+    for (const Choix& c : choix) EXPECT_EQ(TextePlatsRepas(repas, c.Plat), c.EnGrille) << int(c.Plat);
+    // the grid: the title once in the day's band, one kind a line in the order of the menu
+    const auto& elements = Grille()->Elements();
+    std::vector<std::string> lignes;
+    for (const auto& [cle, e] : elements)
+        if (e.objet == repas) lignes.push_back(e.texte);
+    std::vector<std::string> attendues;
+    // the panels are in the order of the menu's lines
+    for (const Choix& c : choix) attendues.push_back(c.EnGrille);
+    EXPECT_EQ(lignes, attendues);
+    test::SauverImage(f, "menus-cantine-page-plats-gestionnaire");
+
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    ASSERT_EQ(RepasDuJour(jour).size(), 1u);
+    repas = RepasDuJour(jour)[0].Numero;
+    EXPECT_EQ(RepasDuJour(jour)[0].Nom, "Menu complet");
+    for (const Choix& c : choix) EXPECT_EQ(TextePlatsRepas(repas, c.Plat), c.EnGrille) << int(c.Plat);
+    // and the dialog opened again shows them
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
+    ASSERT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(jour, 4); },
+                                [&](TFicheAffInternetSaisieRepas* d) {
+                                    EXPECT_EQ(d->EditPlatPrincipal->Caption(), "Colin meuniere / Poulet roti");
+                                    EXPECT_EQ(d->EditDessert->Caption(), "Compote");
+                                    QTest::mouseClick(d->ButtonAnnuler, Qt::LeftButton);
+                                }),
+              1);
+    EXPECT_EQ(TextePlatsRepas(repas, kPlatDessert), "Compote") << "cancelled: the links stay";
 }
 
 // One half always shown: a box cleared while the other is clear is ticked again, and the option

@@ -47,6 +47,7 @@ constexpr ::essai::CompteEssai kAdministrateurNet{"AN", "TOILE"};
 constexpr ::essai::CompteEssai kLecteurActualites{"LA", "ACTUS"};
 constexpr ::essai::CompteEssai kGestionAgenda{"GA", "AGENDA"};
 constexpr ::essai::CompteEssai kSansInternet{"SI", "HORS"};
+constexpr ::essai::CompteEssai kGestionMenusNet{"GM", "MENUS"};
 // The teachers' profiles rows of the news consulted and entered, the agenda and the menus.
 constexpr int kGenreProfConsulterActualites = 3;
 
@@ -66,19 +67,18 @@ struct GardeEspaceComposition {
     }
 };
 
-// A page's screen put in for a test, and the page given back to the screen the program registered
-// there afterwards.
+// A page's screen put in for a test, and the page left as the program registered it afterwards.
 struct GardePageNet {
     int page;
     int activations = 0, desactivations = 0;
     TVueCoquille programme;
-    explicit GardePageNet(int p) : page(p) {
+    explicit GardePageNet(int p) : page(p), programme(VuePageNet(p)) {
         TVueCoquille v;
         v.Activer = [this](QWidget*, int32_t) { ++activations; };
         v.Desactiver = [this] { ++desactivations; };
-        programme = EchangerPageNet(page, std::move(v));
+        EXPECT_TRUE(InscrirePageNet(page, std::move(v)));
     }
-    ~GardePageNet() { EchangerPageNet(page, std::move(programme)); }
+    ~GardePageNet() { InscrirePageNet(page, programme); }
     GardePageNet(const GardePageNet&) = delete;
     GardePageNet& operator=(const GardePageNet&) = delete;
 };
@@ -141,10 +141,8 @@ TEST_F(VueInternetDemo, AdministrateurActualitesEtCompositionDesDeuxEspaces) {
     ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
     EXPECT_EQ(RegistreCoquille().CouleurOnglet(kOngletInternet), 0x000000FFu) << "pure red";
-    // the agenda screen comes from its own module; the pages kept for their place never show
-    EXPECT_EQ(PagesVuesNet(), PageNetVisible(kPageNetAgenda)
-                                  ? PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetMenus", "EcnNetCompositionSite"})
-                                  : PagesAttendues({"EcnNetActualites", "EcnNetMenus", "EcnNetCompositionSite"}));
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetMenus", "EcnNetCompositionSite"}))
+        << "the pages kept for their place never show";
     EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
     EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
     // the news page holds the categories list until the news screen comes
@@ -231,8 +229,7 @@ TEST_F(VueInternetDemo, PageCacheeDonneLaSuivanteVisible) {
         int demandee;
         int montree;
     };
-    const int apresActualites = PageNetVisible(kPageNetAgenda) ? kPageNetAgenda : kPageNetMenus;
-    for (const Cas& k : {Cas{kPageNetAgenda, apresActualites}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
+    for (const Cas& k : {Cas{kPageNetAgenda, kPageNetAgenda}, Cas{kPageNetPublication, kPageNetCompositionSiteProfesseur},
                          Cas{kPageNetActualites, kPageNetActualites}, Cas{-1, kPageNetActualites}, Cas{kNombrePagesNet, kPageNetActualites}}) {
         SCOPED_TRACE(k.demandee);
         SelectionnerOnglet(kOngletInternet, k.demandee, true);
@@ -249,7 +246,7 @@ TEST_F(VueInternetDemo, PageMenusInscriteFermeeAuPassageAuxActualites) {
     GardePageNet menus(kPageNetMenus);
     ASSERT_NO_FATAL_FAILURE(OuvrirComptes({{kAdministrateurNet, "Administrateur du site"}}));
     ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetMenus", "EcnNetCompositionSite"}));
+    EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites", "EcnNetAgenda", "EcnNetMenus", "EcnNetCompositionSite"}));
     ASSERT_NO_FATAL_FAILURE(CliquerPageNet(kPageNetMenus));
     EXPECT_EQ(menus.activations, 1);
     const int avant = menus.desactivations;
@@ -362,6 +359,9 @@ struct CasBureauNet {
     const char* Nom;
     essai_comptes::CompteALEcran Compte;
     bool Onglet;
+    // the one page the tab shows him
+    const char* Page = "EcnNetActualites";
+    int PageVue = kPageNetActualites;
 };
 void PrintTo(const CasBureauNet& k, std::ostream* os) { *os << k.Nom; }
 
@@ -370,8 +370,10 @@ const CasBureauNet kCasBureauNet[] = {
                     {Droit::SBAccesActualites}}, true},
     {"saisie_actualites", {kLecteurActualites, "Redacteur des actualites", "Redaction", {kDecocheAgenda, kDecocheMenus},
                            {Droit::SBAccesActualites, Droit::SBSaisieActualites}}, true},
-    // his right opens a page that no screen fills yet: no tab rather than a search for a page
-    {"agenda", {kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}, false},
+    {"agenda", {kGestionAgenda, "Gestion de l'agenda", "Agenda seul", {kDecocheAccesActualites, kDecocheMenus}, {Droit::SBSaisieAgenda}}, true,
+     "EcnNetAgenda", kPageNetAgenda},
+    {"menus", {kGestionMenusNet, "Gestion des menus", "Menus seuls", {kDecocheAccesActualites, kDecocheSaisieActualites, kDecocheAgenda},
+               {Droit::SBSaisieMenus}}, true, "EcnNetMenus", kPageNetMenus},
     {"aucun", {kSansInternet, "Sans internet", "Hors internet", {kDecocheAccesActualites, kDecocheAgenda, kDecocheMenus}, {}}, false},
 };
 
@@ -385,14 +387,14 @@ TEST_P(VueInternetBureauDemo, OngletEtPagesSelonSesDroits) {
     EXPECT_EQ(CliquerOnglet(kOngletInternet), k.Onglet);
     const std::string nom = std::string("vue-net-bureau-") + k.Nom;
     if (k.Onglet) {
-        EXPECT_EQ(PagesVuesNet(), PagesAttendues({"EcnNetActualites"}));
+        EXPECT_EQ(PagesVuesNet(), PagesAttendues({k.Page}));
         EXPECT_FALSE(PageNetVisible(kPageNetCompositionSiteProfesseur));
         EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
         test::SauverImage(f, nom);
-        // asked for the composition page, the view goes round to the news
+        // asked for the composition page, the view goes round to his page
         SelectionnerOnglet(kOngletInternet, kPageNetCompositionSiteProfesseur, true);
         essai_coquille::TournerJusquAOisivete();
-        EXPECT_EQ(PageNetAffichee(), kPageNetActualites + 1);
+        EXPECT_EQ(PageNetAffichee(), k.PageVue + 1);
         EXPECT_EQ(FicheAffichageCompositionEspaceInternet(), nullptr);
     } else {
         EXPECT_EQ(OngletsNet(), nullptr);

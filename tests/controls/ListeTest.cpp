@@ -192,6 +192,50 @@ TEST(ListeColonnes, TitreFusionneSansBordEntreSesMembres) {
     EXPECT_TRUE(blanc(c1.Left, (c1.Top + c1.Bottom) / 2)) << "the second row's titles keep theirs";
 }
 
+// Whole merged titles: each member's drawer is handed the merged rectangle, filled over the line
+// between the members, and a drawer that merges it again gets it unchanged; the list that does not
+// ask keeps handing each drawer its own cell.
+TEST(ListeColonnes, TitreFusionneRemisEntierAuxDessins) {
+    for (const bool entiers : {true, false}) {
+        auto l = std::make_unique<TVyxStringList>();
+        l->SetBorderStyle(TBorderStyle::bsNone);
+        l->SetScrollBars(TScrollStyle::ssNone);
+        l->TitresFusionnesEntiers = entiers;
+        std::vector<std::pair<int, TRect>> recus, refusionnes;
+        const TDessinColonne titre = [&](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) {
+            auto* sl = static_cast<TVyxStringList*>(liste);
+            recus.push_back({col, r});
+            TRect t = r;
+            sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
+            refusionnes.push_back({col, t});
+        };
+        for (const char* n : {"A", "B", "C", "D"}) l->AjouterColonne(n, 60, titre, nullptr, nullptr, nullptr, "");
+        l->DefinirNombreLignes(3, 0, 0);
+        l->SetFixedRows(1);
+        l->FusionnerCellule("B", 1, 0);
+        l->FusionnerCellule("C", 1, 0);
+        l->SetBounds(0, 0, 400, 120);
+        l->show();
+        QApplication::processEvents();
+        const QImage img = l->Controle()->grab().toImage();
+        const TRect b = l->CalculerRectangleCellule(1, 0), c = l->CalculerRectangleCellule(2, 0), d = l->CalculerRectangleCellule(3, 0);
+        const TRect fusion = Rect(b.Left, b.Top, c.Right, c.Bottom);
+        for (const auto& [col, r] : recus) {
+            const TRect attendu = entiers && (col == 1 || col == 2) ? fusion : l->CalculerRectangleCellule(col, 0);
+            EXPECT_EQ(r, attendu) << "column " << col << (entiers ? ", whole titles" : "");
+        }
+        for (const auto& [col, t] : refusionnes) {
+            const TRect attendu = col == 1 || col == 2 ? fusion : l->CalculerRectangleCellule(col, 0);
+            EXPECT_EQ(t, attendu) << "column " << col << " merged again";
+        }
+        // the line between B and C, in the middle of the title: the fixed colour when whole
+        const QColor ligne = img.pixelColor(b.Right, (b.Top + b.Bottom) / 2);
+        if (entiers) EXPECT_EQ(ligne, ToQColor(l->FixedColor()));
+        else EXPECT_NE(ligne, ToQColor(l->FixedColor()));
+        EXPECT_NE(img.pixelColor(c.Right, (d.Top + d.Bottom) / 2), ToQColor(l->FixedColor())) << "C and D are not merged";
+    }
+}
+
 // ---- Entries ----------------------------------------------------------------------------------
 
 // The edit routines answer from a script and record where they ran.

@@ -50,6 +50,23 @@ int main() {
                 tvl::TexteAlimentsDuRepas(repas, tvl::PlatDeLigneMenu(ligne), ",", texte);
                 reponse += "|" + texte;
             }
+        } else if (cmd == "supprimerplat") {
+            // "supprimerplat name"
+            std::string nom;
+            std::getline(in >> std::ws, nom);
+            if (!tvl::AlimentsTrouverParNom(nom)) return std::string("aucun");
+            tvl::SupprimerAliment();
+            reponse = tvl::AlimentsTrouverParNom(nom) ? "refus" : "ok";
+        } else if (cmd == "supprimerrepas") {
+            // "supprimerrepas date"
+            double date = 0;
+            in >> date;
+            if (!tvl::RepasTrouverParDate(date)) return std::string("aucun");
+            tvl::SupprimerRepas();
+            reponse = tvl::RepasTrouverParDate(date) ? "refus" : "ok";
+        } else if (cmd == "liens") {
+            // the number of meal-dish links this station holds
+            reponse = std::to_string(tvl::StockageNombreRecords(tvl::UniteRelationsRepasAliment().Unite.Table()));
         } else {
             return std::nullopt;
         }

@@ -355,6 +355,34 @@ TEST(GrilleMensuelleWeb, CasesDesColonnes) {
     ASSERT_TRUE(g.hote->grab().save(essai::DossierArtefacts() + "/grille-mensuelle-coches.png"));
 }
 
+// The weekday's name spans its lunch and dinner columns uncut: the line between them only runs in
+// the band of "Midi" and "Soir"; between two days it runs the whole title.
+TEST(GrilleMensuelleWeb, NomDuJourSansTraitEntreMidiEtSoir) {
+    GrilleMontreeEssai g(ParametresGrilleMensuelleEssai(false), {});
+    auto* grille = g.grille;
+    const QImage image = grille->Client()->grab().toImage();
+    auto noirs = [&](int x, int haut, int bas) {
+        int n = 0;
+        for (int y = haut; y < bas; ++y) n += (image.pixel(x, y) & 0xFFFFFF) == 0;
+        return n;
+    };
+    for (int jour = 1; jour <= 7; ++jour) {
+        vcl::TRect midi, soir;
+        grille->RectangleCellule(2 * jour - 1, 0, midi);
+        grille->RectangleCellule(2 * jour, 0, soir);
+        ASSERT_EQ(soir.Left, midi.Right + grille->ListLineWidth());
+        const int bande = midi.Bottom - 20;
+        // a few pixels of the name's letters may fall on it, never the line
+        EXPECT_LT(noirs(midi.Right, midi.Top, bande), (bande - midi.Top) / 2) << "day " << jour;
+        EXPECT_EQ(noirs(midi.Right, bande, midi.Bottom), 20) << "day " << jour << ", band of the halves";
+        EXPECT_EQ(noirs(soir.Right, soir.Top + 1, bande), bande - soir.Top - 1) << "after day " << jour;
+        // each half keeps its check box at its own left edge
+        EXPECT_EQ(grille->CocheDeColonne(2 * jour - 1)->x(), midi.Left + 2);
+        EXPECT_EQ(grille->CocheDeColonne(2 * jour)->x(), soir.Left + 2);
+    }
+    ASSERT_TRUE(g.hote->grab().save(essai::DossierArtefacts() + "/grille-mensuelle-titres.png"));
+}
+
 // A derived grid that shades one day, as the menus grid shades the public holidays.
 class TTableauMensuelFerieEssai : public TTableauMensuelEssai {
 public:

@@ -1,0 +1,346 @@
+// The web agenda in the real program on the demonstration base, driven as its users drive it: a user
+// given the agenda right on the users screen creates an event with the mouse and the keyboard, moves
+// it, chooses its audience, is refused a sixth event on a full day and a move onto it, finds an event
+// stored without a line under its "+n" mark and deletes it; the base saved and opened again. A
+// teacher whose profile gives the agenda sees it without the buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "ProfesseursEssai.h"
+#include "SaisiesEnPlaceEssai.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "foundation/DateHeure.h"
+#include "marks/ConnexionNotes.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "tables/UniteTable.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/web/AgendaEvenements.h"
+#include "tables/web/TvlEvenements.h"
+#include "web/AgendaInternet.h"
+#include "web/PeriodeMensuelle.h"
+#include "web/SelectionInternetNiveau.h"
+#include "web/VueNet.h"
+
+namespace tvl::essai_demo {
+namespace {
+namespace agenda_internet_demo {
+
+constexpr ::essai::CompteEssai kGestionnaireAgenda{"GE", "AGENDA"};
+constexpr int kGenreProfConsulterAgenda = 34;
+const essai_comptes::DroitDecoche kSansActualitesAgenda{"GBInternet", "SBAccesActualites", Droit::SBAccesActualites};
+const essai_comptes::DroitDecoche kSansSaisieActualitesAgenda{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
+const essai_comptes::DroitDecoche kSansMenusAgenda{"GBInternet", "SBSaisieMenus", Droit::SBSaisieMenus};
+
+// Runs `action` once on the first visible window that `trouver` gives, while `geste` runs (a gesture
+// that opens it modally).
+inline bool PendantModalAgenda(const std::function<QWidget*()>& trouver, const std::function<void(QWidget*)>& action,
+                               const std::function<void()>& geste) {
+    bool fait = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        QWidget* w = trouver();
+        if (fait || !w || !w->isVisible()) return;
+        fait = true;
+        minuteur.stop();
+        action(w);
+    });
+    minuteur.start(10);
+    geste();
+    return fait;
+}
+
+QWidget* DialogueEvenementAgenda() { return FicheAffInternetSaisieEvenement; }
+
+void CliquerAgenda(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+// A date typed in a date field and the field left with Tab.
+void TaperDateAgenda(vcl::TDateTimePicker* d, double date) {
+    d->setFocus();
+    QTest::keyClick(d, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d, QString::fromStdString(DateEnTexteCourt(date)));
+    QTest::keyClick(d, Qt::Key_Tab);
+}
+
+class AgendaInternetDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
+
+    void OuvrirGestionnaire() {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
+            profils, {{kGestionnaireAgenda, "Gestion de l'agenda", "Agenda", {kSansActualitesAgenda, kSansSaisieActualitesAgenda, kSansMenusAgenda},
+                       {Droit::SBSaisieAgenda}}}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(kGestionnaireAgenda, [] { return ConnecterEtChoisirModeAcces({}); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 860));
+        ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieAgendaHorsModeEnseignant(0));
+        ASSERT_TRUE(ModeAccesEnModification());
+    }
+    void OuvrirAgenda() {
+        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageNetAffichee(), kPageNetAgenda + 1);
+        ASSERT_NE(FicheAffInternetAgenda, nullptr);
+        ASSERT_TRUE(FicheAffInternetAgenda->Tableau);
+    }
+    static TTableauAgenda* Grille() { return FicheAffInternetAgenda ? FicheAffInternetAgenda->Tableau.data() : nullptr; }
+    // The cell of a day of the month shown, and a point of its band or of its line (1 .. 5).
+    static QPoint PointDuJour(double jour, int ligne) {
+        TTableauAgenda* g = Grille();
+        const double lundi = g->PremierJour() - JourIsoTableauMensuel(g->PremierJour()) + 1;
+        const int rangee = int(std::floor(jour) - lundi) / 7 + 1, colonne = JourIsoTableauMensuel(jour);
+        vcl::TRect r;
+        g->RectangleCellule(colonne, rangee, r);
+        const int y = ligne == 0 ? r.Top + 6 : r.Top + 16 + (ligne - 1) * 17 + 8;
+        return QPoint(r.Left + 40, y);
+    }
+    static void DoubleCliquer(double jour, int ligne) {
+        TTableauAgenda* g = Grille();
+        const QPoint p = PointDuJour(jour, ligne);
+        QTest::mouseClick(g->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g->Client(), Qt::LeftButton, {}, p);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // Two Mondays of the month shown, inside the school year.
+    static double JourEssai(int semaine) {
+        TTableauAgenda* g = Grille();
+        double lundi = g->PremierJour() - JourIsoTableauMensuel(g->PremierJour()) + 1 + 7 * semaine;
+        return lundi;
+    }
+    static std::vector<LigneEvenementAgenda> Evenements() { return EvenementsAgendaParDateDebut(); }
+    static const LigneEvenementAgenda* Titre(const std::vector<LigneEvenementAgenda>& v, const std::string& titre) {
+        for (const LigneEvenementAgenda& e : v)
+            if (e.Titre == titre) return &e;
+        return nullptr;
+    }
+    void Rouvrir() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(Base(), false));
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    TFicheAffInternetAgenda* fiche = FicheAffInternetAgenda;
+    EXPECT_TRUE(fiche->BoutonCreer->isVisible());
+    const double jour = JourEssai(1), plein = JourEssai(2) + 2;
+    ASSERT_TRUE(jour >= Grille()->PremierJour() - 6 && plein <= Grille()->DernierJour() + 6);
+
+    // a double click on an empty day: the dialog of a new event, its title typed in place, its end
+    // time typed before its start (the start follows), its classes ticked in the audience chooser
+    std::string legende, heureDebut, classes;
+    const bool ouvert = PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            legende = d->Caption();
+            EXPECT_EQ(d->EditDebutHeure->Caption(), "09");
+            EXPECT_EQ(d->EditFinHeure->Caption(), "17");
+            EXPECT_EQ(d->PanelCouleur->Color(), 0xCCFF33u);
+            EXPECT_TRUE(d->CheckBoxPublie->Checked());
+            EXPECT_EQ(d->PanelClasseGroupe->Caption(), TraduireCle("EcnAffInternetSaisieEvenementAucuneClasse"));
+            EXPECT_EQ(::essai::RepondreSaisies({"Portes ouvertes"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            // 7 as an hour shows "07"; 75 as a minute keeps the previous one
+            EXPECT_EQ(::essai::RepondreSaisies({"7"}, [&] { CliquerAgenda(d->EditFinHeure); }), 1);
+            EXPECT_EQ(d->EditFinHeure->Caption(), "07");
+            EXPECT_EQ(d->EditDebutHeure->Caption(), "07") << "the end typed before the start: the start follows";
+            EXPECT_EQ(::essai::RepondreSaisies({"75"}, [&] { CliquerAgenda(d->EditFinMinute); }), 1);
+            EXPECT_EQ(d->EditFinMinute->Caption(), "00");
+            EXPECT_EQ(::essai::RepondreSaisies({"18"}, [&] { CliquerAgenda(d->EditFinHeure); }), 1);
+            heureDebut = d->EditDebutHeure->Caption();
+            PendantModalAgenda(
+                [] { return static_cast<QWidget*>(FicheListeSelectionInternetNiveau); },
+                [](QWidget*) {
+                    CliquerAgenda(FicheListeSelectionInternetNiveau->BtnCocher);
+                    CliquerAgenda(FicheListeSelectionInternetNiveau->BtnValider);
+                },
+                [&] { CliquerAgenda(d->ButtonClasse); });
+            classes = d->LabelClassesSelectionnees->Caption();
+            test::SauverImage(d, "agenda-saisie-evenement-nouveau-gestionnaire-agenda");
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(jour, 3); });
+    ASSERT_TRUE(ouvert) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(legende, TraduireCle("EcnAffInternetSaisieEvenementCaption"));
+    EXPECT_EQ(heureDebut, "07");
+    EXPECT_NE(classes.find("("), std::string::npos);
+    EXPECT_NE(classes.substr(0, 3), "(0/");
+    std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Portes ouvertes");
+    ASSERT_NE(e, nullptr) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(e->DateDebut, std::floor(jour));
+    EXPECT_EQ(e->DateFin, std::floor(jour));
+    EXPECT_EQ(std::lround(e->HeureFin * 1440), 18 * 60);
+    EXPECT_EQ(std::lround(e->HeureDebut * 1440), 7 * 60);
+    const uint32_t numero = e->Numero;
+    EXPECT_GT(PublicDeEvenementAgenda(numero).Classes, 0u);
+    EXPECT_EQ(Grille()->ObjetSelectionne(), numero) << "the new event is the one selected";
+
+    // moved to three days with the keyboard, from its own dialog
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            legende = d->Caption();
+            TaperDateAgenda(d->SaisieDateFin, jour + 2);
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(jour, 1); }));
+    EXPECT_EQ(legende, TraduireCle("EcnAffInternetSaisieEvenementCaptionModifier")) << "an existing event has its own caption";
+    e = Titre(v = Evenements(), "Portes ouvertes");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DateFin, std::floor(jour) + 2);
+
+    // five events on another day: a sixth is refused before any dialog, and so is the move onto it
+    {
+        TCrochetTable crochet;
+        for (int i = 1; i <= 5; ++i)
+            ASSERT_TRUE(CreerEvenement("Jour plein " + std::to_string(i), true, 0x3366FF, std::floor(plein), std::floor(plein), 0, 0, "", true));
+    }
+    essai_coquille::TournerJusquAOisivete();
+    messages.clear();
+    EXPECT_FALSE(PendantModalAgenda(DialogueEvenementAgenda, [](QWidget*) {}, [&] { DoubleCliquer(plein, 0); }));
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')),
+              win::FromQString(QStringLiteral("Impossible de créer un événement le ")) + DateEnTexteCourt(plein) + ".");
+    EXPECT_EQ(Evenements().size(), v.size() + 5);
+    messages.clear();
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            TaperDateAgenda(d->SaisieDateFin, plein);
+            TaperDateAgenda(d->SaisieDateDebut, plein);
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(jour, 1); }));
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0].rfind(win::FromQString(QStringLiteral("Impossible de modifier la période de cet événement (")), 0), 0u)
+        << messages[0];
+    e = Titre(v = Evenements(), "Portes ouvertes");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DateDebut, std::floor(jour)) << "the refused move leaves the event";
+    test::SauverImage(f, "agenda-mois-barres-gestionnaire-agenda");
+
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    e = Titre(v = Evenements(), "Portes ouvertes");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DateFin, std::floor(jour) + 2);
+    EXPECT_GT(PublicDeEvenementAgenda(e->Numero).Classes, 0u);
+}
+
+
+// An event stored with no line (another station's, an older base's) shows "+1" in its first day's
+// band; a double click there lists it, and it is deleted from the list.
+TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double plein = std::floor(JourEssai(2) + 1);
+    {
+        TCrochetTable crochet;
+        for (int i = 1; i <= 6; ++i)
+            ASSERT_TRUE(CreerEvenement("Sortie " + std::to_string(i), true, 0x66CC99, plein, plein, 0, 0, "", i != 6));
+    }
+    essai_coquille::TournerJusquAOisivete();
+    TTableauAgenda* g = Grille();
+    ASSERT_EQ(g->SansLigne().size(), 1u) << "the grid reads the table again after the change";
+    EXPECT_EQ(g->SansLigne()[0].Titre, "Sortie 6");
+    EXPECT_EQ(g->SansLigneDuJour(plein).size(), 1u);
+    EXPECT_TRUE(g->SansLigneDuJour(plein + 1).empty());
+    test::SauverImage(f, "agenda-marque-sans-ligne-gestionnaire-agenda");
+
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
+    };
+    std::string titre;
+    ASSERT_TRUE(PendantModalAgenda(
+        [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "FicheAgendaSansLigne"
+                        ? QApplication::activeModalWidget()
+                        : nullptr; },
+        [&](QWidget* liste) {
+            auto* libelle = liste->findChild<vcl::TLabel*>("LabelSansLigne1");
+            ASSERT_NE(libelle, nullptr);
+            titre = libelle->Caption();
+            test::SauverImage(liste, "agenda-liste-sans-ligne-gestionnaire-agenda");
+            CliquerAgenda(liste->findChild<QWidget*>("BoutonSupprimerSansLigne1"));
+        },
+        [&] { DoubleCliquer(plein, 0); }));
+    EXPECT_EQ(titre.rfind("Sortie 6", 0), 0u) << titre;
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInternetAgendaConfirmatinSuppresion"));
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    EXPECT_EQ(Titre(v, "Sortie 6"), nullptr);
+    EXPECT_NE(Titre(v, "Sortie 5"), nullptr);
+    EXPECT_TRUE(Grille()->SansLigne().empty());
+}
+
+// A teacher whose profile, made by the supervisor on the profiles screen, gives the agenda: he sees
+// it, without the three buttons, and the Edit menu's commands stay off.
+class AgendaInternetEnseignantDemo : public FenetreSurDemo {
+public:
+    ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant}, motDePasseALOuverture_{MotDePasseALOuverture};
+    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    ::essai::ConnexionNotes connexion;
+};
+
+TEST_F(AgendaInternetEnseignantDemo, EnseignantVoitLAgendaSansBoutons) {
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 860));
+    const uint32_t professeur = 2;
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageAutorisationsProfesseurs));
+    const uint32_t profil = ::essai::CreerProfilALEcran("Agenda seul");
+    ASSERT_NE(profil, 0u) << essai_coquille::MessagesVus(messages);
+    ASSERT_TRUE(::essai::GarderSeulsDroitsALEcran({kGenreProfConsulterAgenda}));
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageListeProfesseurs));
+    ASSERT_TRUE(::essai::ChoisirProfilDansLaListe(professeur, profil));
+    ASSERT_NO_FATAL_FAILURE(RouvrirEnEnseignant(connexion, professeur, true));
+    ASSERT_TRUE(ModeEnseignant());
+    ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieAgenda());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieAgendaHorsModeEnseignant(0));
+
+    ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageNetAffichee(), kPageNetAgenda + 1);
+    TFicheAffInternetAgenda* a = FicheAffInternetAgenda;
+    ASSERT_NE(a, nullptr);
+    for (QWidget* b : {static_cast<QWidget*>(a->BoutonCreer), static_cast<QWidget*>(a->BoutonModifier), static_cast<QWidget*>(a->BoutonSupprimer)})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_FALSE(CreerAgendaInternetPossible());
+    EXPECT_FALSE(ModifierAgendaInternetPossible());
+    EXPECT_FALSE(SupprimerAgendaInternetPossible());
+    test::SauverImage(f, "agenda-enseignant-sans-boutons");
+}
+
+} // namespace agenda_internet_demo
+} // namespace
+} // namespace tvl::essai_demo
