@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "StationTablesCommune.h"
 #include "foundation/Trace.h"
@@ -37,7 +38,12 @@ uint32_t EleveNomme(const std::string& nom) {
 int main() {
     essai::DemarrerStationTables();
     // the trace lines of the records left out, for the test to read
-    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) { std::fprintf(stderr, "trace: %s\n", l.c_str()); };
+    static std::vector<std::string> traces;
+    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) {
+        std::fprintf(stderr, "trace: %s\n", l.c_str());
+        // one answer line: the line's own end goes
+        if (l.find(".IRQ") != std::string::npos) traces.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
+    };
     essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         if (cmd == "eleve") {
             std::string nom;
@@ -77,6 +83,12 @@ int main() {
                      std::to_string(r.ReponseSurInternet) + " ";
                 return false;
             });
+            return s.empty() ? std::string("aucune") : s;
+        }
+        if (cmd == "traces") {
+            // "traces": the trace lines of the answers left out so far, joined by " | "
+            std::string s;
+            for (const std::string& l : traces) s += (s.empty() ? "" : " | ") + l;
             return s.empty() ? std::string("aucune") : s;
         }
         return std::nullopt;

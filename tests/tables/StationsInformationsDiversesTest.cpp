@@ -38,6 +38,12 @@ TEST(StationsInformationsDiverses, ReponsesDuWebLuesSurLAutrePoste) {
     // the school, not refreshed, enters an answer the web gave already: refused once the web's are in
     EXPECT_EQ(secretariat.Demander("repondre Sortie DURAND 1"), "refus");
     EXPECT_EQ(secretariat.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
+    const auto uneTraceDuChoix = [](const std::string& traces) {
+        return traces.find("ignor") != std::string::npos && traces.find("choix hors de la liste") != std::string::npos &&
+               traces.find(" | ") == std::string::npos;
+    };
+    EXPECT_TRUE(uneTraceDuChoix(secretariat.Demander("traces")));
+    EXPECT_EQ(serveur.Demander("traces"), "aucune") << "the web server's own station writes unchecked";
     ASSERT_EQ(secretariat.Demander("synchro"), "ok");
     EXPECT_EQ(secretariat.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
 
@@ -45,6 +51,7 @@ TEST(StationsInformationsDiverses, ReponsesDuWebLuesSurLAutrePoste) {
     StationInformationsDiverses troisieme;
     ASSERT_EQ(troisieme.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_EQ(troisieme.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
+    EXPECT_TRUE(uneTraceDuChoix(troisieme.Demander("traces")));
 }
 
 } // namespace
