@@ -69,6 +69,24 @@ int main() {
             choix[option / 8] = uint8_t(1u << (option % 8));
             return std::string(tvl::ReponseQuestionnaireCreer(InfoNommee(titre), EleveNomme(nom), choix, 46010, 0, true) ? "ok" : "refus");
         }
+        if (cmd == "changer") {
+            // "changer title pupil option": the pupil's answer takes that one option, as the web server writes it
+            std::string titre, nom;
+            int option = 0;
+            in >> titre >> nom >> option;
+            uint8_t choix[7] = {};
+            choix[option / 8] = uint8_t(1u << (option % 8));
+            const uint32_t reponse = tvl::ReponseQuestionnaireDe(InfoNommee(titre), EleveNomme(nom));
+            if (!reponse || !tvl::StockageAllerAuRecord(tvl::UniteReponsesQuestionnaire().Table(), reponse)) return std::string("aucune");
+            return std::string(tvl::ReponseQuestionnaireModifierChoix(choix) ? "ok" : "refus");
+        }
+        if (cmd == "supprimer") {
+            // "supprimer title pupil": the pupil's answer goes, as the web server deletes it
+            std::string titre, nom;
+            in >> titre >> nom;
+            return std::string(tvl::ReponseQuestionnaireSupprimerNumero(tvl::ReponseQuestionnaireDe(InfoNommee(titre), EleveNomme(nom))) ? "ok"
+                                                                                                                                   : "refus");
+        }
         if (cmd == "reponses") {
             // "reponses title": "pupil:option-bits:web" for each answer, in record order
             std::string titre;
