@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "foundation/ComparateursCles.h"
@@ -237,6 +238,10 @@ std::string DefautReponseLue(const ReponseQuestionnaire& r) {
     return {};
 }
 
+// The answers this station left out, by file key, as they were read. The web server may change or
+// delete one later: its notice must find it, or the station stops following the others.
+std::map<uint32_t, ReponseQuestionnaire> ReponsesEcartees;
+
 // A record of the per-table file or of a notice that does not hold is taken out of memory, the
 // file left as the server wrote it.
 void ControlerReponseLue(uint8_t operation) {
@@ -245,9 +250,13 @@ void ControlerReponseLue(uint8_t operation) {
     const ReponseQuestionnaire r = ReponseQuestionnaireCourante();
     const std::string defaut = TexteReponseIntrouvable ? "son texte n'existe pas" : DefautReponseLue(r);
     TexteReponseIntrouvable = false;
-    if (defaut.empty()) return;
+    if (defaut.empty()) {
+        ReponsesEcartees.erase(static_cast<uint32_t>(r.CleFichier));
+        return;
+    }
     TraceurParDefaut()->TracerLigne("R\xE9ponse " + std::to_string(r.Ident) + " du fichier .IRQ ignor\xE9" "e : " + defaut);
     StockageSupprimerRecord(t);
+    if (StockageStatut == 0) ReponsesEcartees[static_cast<uint32_t>(r.CleFichier)] = r;
 }
 
 void ApresReponseLue(const uint8_t*, uint8_t operation) { ControlerReponseLue(operation); }
@@ -258,11 +267,41 @@ void ApresApplicationReponses(void* disque, TableStockage table, uint32_t cle, u
     if (ApresApplicationUniteReponses) ApresApplicationUniteReponses(disque, table, cle, operation);
     ControlerReponseLue(operation);
 }
+
+// A notice about an answer left out finds it put back in memory, current, for the notice to change
+// or delete; a change is then checked again. When its item and pupil were answered meanwhile, it
+// comes back with neither, for as long as the notice takes.
+TrouverParCleFichier TrouverParCleUniteReponses = nullptr;
+bool TrouverReponseParCle(uint32_t cle) {
+    if (TrouverParCleUniteReponses && TrouverParCleUniteReponses(cle)) return true;
+    TTableStockage* t = TR_Infos();
+    const auto ecartee = ReponsesEcartees.find(cle);
+    if (!t || ecartee == ReponsesEcartees.end()) return false;
+    ReponseQuestionnaire r = ecartee->second;
+    for (int essai = 0; essai < 2; ++essai) {
+        if (essai == 1) r.InfoDiverse = r.Eleve = 0;
+        std::memcpy(&ReponseQuestionnaireCourante(), &r, sizeof r);
+        StockageAjouterRecord(t);
+        if (StockageStatut != 1) continue;
+        ReponsesEcartees.erase(ecartee);
+        return true;
+    }
+    return false;
+}
+
 void DeclarerReponsesQuestionnaire(int32_t index) {
+    // a new registration reads the files again: what was left out is read again
+    ReponsesEcartees.clear();
     DescripteurTable* e = ReseauEntree(index);
-    if (!e || e->ApresApplication == ApresApplicationReponses) return;
-    ApresApplicationUniteReponses = e->ApresApplication;
-    e->ApresApplication = ApresApplicationReponses;
+    if (!e) return;
+    if (e->ApresApplication != ApresApplicationReponses) {
+        ApresApplicationUniteReponses = e->ApresApplication;
+        e->ApresApplication = ApresApplicationReponses;
+    }
+    if (e->TrouverParCle != TrouverReponseParCle) {
+        TrouverParCleUniteReponses = e->TrouverParCle;
+        e->TrouverParCle = TrouverReponseParCle;
+    }
 }
 
 // ---------------------------------------------------------------- group links
@@ -861,6 +900,7 @@ void InitialiserInformationsDiverses() {
 }
 
 void FinaliserInformationsDiverses() {
+    ReponsesEcartees.clear();
     EvenementsEnregistrements.Desabonner(kAbonneInformationsDiverses);
     UniteRelationsInfoDiverseClasse().AvantSuppression = {};
     Unite_RelationsGroupeInfos.reset();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "StationTablesCommune.h"
 #include "foundation/Trace.h"
@@ -37,7 +38,12 @@ uint32_t EleveNomme(const std::string& nom) {
 int main() {
     essai::DemarrerStationTables();
     // the trace lines of the records left out, for the test to read
-    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) { std::fprintf(stderr, "trace: %s\n", l.c_str()); };
+    static std::vector<std::string> traces;
+    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) {
+        std::fprintf(stderr, "trace: %s\n", l.c_str());
+        // one answer line: the line's own end goes
+        if (l.find(".IRQ") != std::string::npos) traces.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
+    };
     essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         if (cmd == "eleve") {
             std::string nom;
@@ -63,6 +69,24 @@ int main() {
             choix[option / 8] = uint8_t(1u << (option % 8));
             return std::string(tvl::ReponseQuestionnaireCreer(InfoNommee(titre), EleveNomme(nom), choix, 46010, 0, true) ? "ok" : "refus");
         }
+        if (cmd == "changer") {
+            // "changer title pupil option": the pupil's answer takes that one option, as the web server writes it
+            std::string titre, nom;
+            int option = 0;
+            in >> titre >> nom >> option;
+            uint8_t choix[7] = {};
+            choix[option / 8] = uint8_t(1u << (option % 8));
+            const uint32_t reponse = tvl::ReponseQuestionnaireDe(InfoNommee(titre), EleveNomme(nom));
+            if (!reponse || !tvl::StockageAllerAuRecord(tvl::UniteReponsesQuestionnaire().Table(), reponse)) return std::string("aucune");
+            return std::string(tvl::ReponseQuestionnaireModifierChoix(choix) ? "ok" : "refus");
+        }
+        if (cmd == "supprimer") {
+            // "supprimer title pupil": the pupil's answer goes, as the web server deletes it
+            std::string titre, nom;
+            in >> titre >> nom;
+            return std::string(tvl::ReponseQuestionnaireSupprimerNumero(tvl::ReponseQuestionnaireDe(InfoNommee(titre), EleveNomme(nom))) ? "ok"
+                                                                                                                                   : "refus");
+        }
         if (cmd == "reponses") {
             // "reponses title": "pupil:option-bits:web" for each answer, in record order
             std::string titre;
@@ -77,6 +101,12 @@ int main() {
                      std::to_string(r.ReponseSurInternet) + " ";
                 return false;
             });
+            return s.empty() ? std::string("aucune") : s;
+        }
+        if (cmd == "traces") {
+            // "traces": the trace lines of the answers left out so far, joined by " | "
+            std::string s;
+            for (const std::string& l : traces) s += (s.empty() ? "" : " | ") + l;
             return s.empty() ? std::string("aucune") : s;
         }
         return std::nullopt;

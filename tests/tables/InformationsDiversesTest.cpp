@@ -396,6 +396,67 @@ TEST_F(InformationsDiversesTables, CascadesDesSuppressions) {
     }
 }
 
+// The text of a text answer goes with the answer, whichever deletion takes it; the other answer's
+// text stays. The long text is two pieces, so a piece left behind shows.
+TEST_F(InformationsDiversesTables, TexteDeLaReponsePartAvecElle) {
+    const struct {
+        const char* Quoi;
+        void (*Supprimer)(InformationsDiversesTables&);
+        uint32_t Reponses, PiecesPerdues; // answers left, pieces of text gone
+    } cas[] = {
+        {"la reponse de p1",
+         [](InformationsDiversesTables& t) { ASSERT_TRUE(ReponseQuestionnaireSupprimerNumero(ReponseQuestionnaireDe(t.info1, t.p1))); }, 1, 2},
+        {"l'information (avec son corps)",
+         [](InformationsDiversesTables& t) {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteInformationsDiverses().Table(), t.info1));
+             InformationDiverseSupprimer();
+         },
+         0, 2 + 1 + 1},
+        {"l'eleve p1",
+         [](InformationsDiversesTables& t) {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), t.p1));
+             SupprimerEleve();
+         },
+         1, 2},
+        {"le lien de l'information a la classe de p1",
+         [](InformationsDiversesTables& t) {
+             TUniteRelations& u = UniteRelationsInfoDiverseClasse();
+             ParcourirNumeros(u.Unite.Table(), [&] {
+                 if (u.Courante().A == t.info1 && u.Courante().B == t.classeA) u.Supprimer();
+                 return false;
+             });
+             EXPECT_EQ(u.Unite.Compter(), 0u);
+         },
+         1, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        essai::RendreBase();
+        essai::PreparerBase();
+        SetUp();
+        ASSERT_TRUE(NiveauxCreer("6EME", true));
+        ASSERT_TRUE(CreerClasse("6A"));
+        classeA = NumeroCourant(UniteClasses());
+        p1 = Eleve_("UN");
+        p2 = Eleve_("DEUX");
+        ASSERT_TRUE(CreerRelationClasseEleve(classeA, p1, kIdDebut, kIdDebut + 364));
+        info1 = Info("Avis", kReponseTextuelle, 0, 1000);
+        ASSERT_TRUE(CreerRelationInfoDiverseClasse(classeA, info1));
+        const uint8_t aucun[7] = {};
+        ASSERT_TRUE(ReponseQuestionnaireCreer(info1, p1, aucun, kIdDebut + 3, CreerTexteChaine(std::string(300, 'a')), true));
+        ASSERT_TRUE(ReponseQuestionnaireCreer(info1, p2, aucun, kIdDebut + 4, CreerTexteChaine("Non merci"), false));
+        const uint32_t pieces = UniteChainesTexte().Compter();
+        c.Supprimer(*this);
+        EXPECT_EQ(UniteReponsesQuestionnaire().Compter(), c.Reponses);
+        EXPECT_EQ(UniteChainesTexte().Compter(), pieces - c.PiecesPerdues);
+        if (c.Reponses) {
+            std::string texte;
+            RecupererTexteChaine(LireEnregistrement<ReponseQuestionnaire>(ReponseQuestionnaireDe(info1, p2))->ReponseTextuelle, texte);
+            EXPECT_EQ(texte, "Non merci");
+        }
+    }
+}
+
 // A list of groups linked, or of answers deleted, counts down in the wait window from two records on.
 TEST_F(InformationsDiversesTables, AttenteDesListes) {
     ASSERT_NO_FATAL_FAILURE(Ecole());

@@ -24,7 +24,7 @@ TEST(StationsInformationsDiverses, ReponsesDuWebLuesSurLAutrePoste) {
     ASSERT_EQ(serveur.Demander("ouvrir " + base + " WEB"), "ok");
     ASSERT_EQ(secretariat.Demander("ouvrir " + base + " SEC"), "ok");
     ASSERT_EQ(secretariat.Demander("info Sortie"), "ok");
-    for (const char* nom : {"MARTIN", "DURAND", "PETIT"}) ASSERT_EQ(secretariat.Demander(std::string("eleve ") + nom), "ok");
+    for (const char* nom : {"MARTIN", "DURAND", "PETIT", "LEGRAND"}) ASSERT_EQ(secretariat.Demander(std::string("eleve ") + nom), "ok");
     ASSERT_EQ(serveur.Demander("synchro"), "ok");
 
     // yes, no, and an option a yes/no item does not have
@@ -38,6 +38,12 @@ TEST(StationsInformationsDiverses, ReponsesDuWebLuesSurLAutrePoste) {
     // the school, not refreshed, enters an answer the web gave already: refused once the web's are in
     EXPECT_EQ(secretariat.Demander("repondre Sortie DURAND 1"), "refus");
     EXPECT_EQ(secretariat.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
+    const auto uneTraceDuChoix = [](const std::string& traces) {
+        return traces.find("ignor") != std::string::npos && traces.find("choix hors de la liste") != std::string::npos &&
+               traces.find(" | ") == std::string::npos;
+    };
+    EXPECT_TRUE(uneTraceDuChoix(secretariat.Demander("traces")));
+    EXPECT_EQ(serveur.Demander("traces"), "aucune") << "the web server's own station writes unchecked";
     ASSERT_EQ(secretariat.Demander("synchro"), "ok");
     EXPECT_EQ(secretariat.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
 
@@ -45,6 +51,28 @@ TEST(StationsInformationsDiverses, ReponsesDuWebLuesSurLAutrePoste) {
     StationInformationsDiverses troisieme;
     ASSERT_EQ(troisieme.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_EQ(troisieme.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
+    EXPECT_TRUE(uneTraceDuChoix(troisieme.Demander("traces")));
+
+    // The web changes or deletes answers it gave badly: the stations that left them out follow, a
+    // change that still does not hold is left out again, and they keep writing.
+    ASSERT_EQ(serveur.Demander("repondre Sortie LEGRAND 9"), "ok");
+    ASSERT_EQ(serveur.Demander("changer Sortie PETIT 6"), "ok");
+    for (StationInformationsDiverses* s : {&secretariat, &troisieme}) {
+        ASSERT_EQ(s->Demander("synchro"), "ok");
+        EXPECT_EQ(s->Demander("reponses Sortie"), "MARTIN:2:1 DURAND:4:1 ");
+    }
+    EXPECT_NE(secretariat.Demander("traces").find("R\xE9ponse 3 du fichier .IRQ ignor\xE9" "e : un choix hors de la liste | R\xE9ponse 4"),
+              std::string::npos);
+    ASSERT_EQ(serveur.Demander("changer Sortie PETIT 1"), "ok");
+    ASSERT_EQ(serveur.Demander("supprimer Sortie LEGRAND"), "ok");
+    ASSERT_EQ(serveur.Demander("changer Sortie DURAND 1"), "ok");
+    for (StationInformationsDiverses* s : {&secretariat, &troisieme}) {
+        ASSERT_EQ(s->Demander("synchro"), "ok");
+        EXPECT_EQ(s->Demander("reponses Sortie"), "MARTIN:2:1 DURAND:2:1 PETIT:2:1 ");
+    }
+    EXPECT_EQ(secretariat.Demander("repondre Sortie LEGRAND 2"), "ok") << "the school's station still writes";
+    ASSERT_EQ(troisieme.Demander("synchro"), "ok");
+    EXPECT_EQ(troisieme.Demander("reponses Sortie"), "MARTIN:2:1 DURAND:2:1 PETIT:2:1 LEGRAND:4:1 ");
 }
 
 } // namespace
