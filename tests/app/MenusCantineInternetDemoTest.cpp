@@ -301,6 +301,15 @@ TEST_F(MenusCantineInternetDemo, RepasSaisisALaSourisEtAuClavierPuisRelus) {
     EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdCreerMenuInternet"));
     test::SauverImage(f, "menus-cantine-page-gestionnaire");
 
+    // the printout's period: the month shown and the week of the day chosen
+    int a = 0, m = 0, semaine = 0;
+    ASSERT_TRUE(PeriodeMenusInternet(a, m, semaine));
+    EXPECT_EQ(a * 100 + m, annee * 100 + mois);
+    const double lundi = EncoderDate(annee, mois, 1) - JourIsoTableauMensuel(EncoderDate(annee, mois, 1)) + 1;
+    EXPECT_EQ(semaine, int(jour - lundi) / 7 + 1);
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_FALSE(PeriodeMenusInternet(a, m, semaine)) << "the page is not shown";
+
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     repas = RepasDuJour(jour);
     ASSERT_EQ(repas.size(), 2u);
