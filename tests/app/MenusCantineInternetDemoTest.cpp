@@ -29,8 +29,10 @@
 #include "controls/Ecran.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/DateHeure.h"
+#include "foundation/LongSet.h"
 #include "marks/ConnexionNotes.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/TvlJoursFeries.h"
 #include "tables/web/SaisieRepasCantine.h"
@@ -299,6 +301,15 @@ TEST_F(MenusCantineInternetDemo, RepasSaisisALaSourisEtAuClavierPuisRelus) {
     EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuEdition", "CmdCreerMenuInternet"));
     test::SauverImage(f, "menus-cantine-page-gestionnaire");
 
+    // the printout's period: the month shown and the week of the day chosen
+    int a = 0, m = 0, semaine = 0;
+    ASSERT_TRUE(PeriodeMenusInternet(a, m, semaine));
+    EXPECT_EQ(a * 100 + m, annee * 100 + mois);
+    const double lundi = EncoderDate(annee, mois, 1) - JourIsoTableauMensuel(EncoderDate(annee, mois, 1)) + 1;
+    EXPECT_EQ(semaine, int(jour - lundi) / 7 + 1);
+    ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+    EXPECT_FALSE(PeriodeMenusInternet(a, m, semaine)) << "the page is not shown";
+
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     repas = RepasDuJour(jour);
     ASSERT_EQ(repas.size(), 2u);
@@ -426,6 +437,92 @@ TEST_F(MenusCantineInternetDemo, RepasEtSesPlatsEnregistresPuisRouverts) {
                                 }),
               1);
     EXPECT_EQ(TextePlatsRepas(repas, kPlatDessert), "Compote") << "cancelled: the links stay";
+}
+
+// Supprimer asks first: No keeps the meal, Yes deletes it with its dishes' links.
+TEST_F(MenusCantineInternetDemo, SuppressionApresConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    int annee, mois;
+    const double jour = JourDeTest(annee, mois);
+    ASSERT_TRUE(CreerRepas("A supprimer", true, jour));
+    ASSERT_TRUE(CreerAliment("Flan", kPlatDessert));
+    LongSet plats;
+    LongSetInitialiser(plats);
+    LongSetAjouter(StockageNumeroRecordCourant(UniteAliments().Table()), plats);
+    ASSERT_EQ(RepasDuJour(jour).size(), 1u);
+    CreerRelationsRepasAliments(plats, RepasDuJour(jour)[0].Numero);
+    LongSetLiberer(plats);
+    const uint32_t liens = StockageNombreRecords(UniteRelationsRepasAliment().Unite.Table());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
+    TFicheAffInternetMenus* e = FicheAffInternetMenus();
+    ASSERT_NO_FATAL_FAILURE(CliquerCellule(jour, 6));
+    ASSERT_NE(Grille()->ObjetSelectionne(), 0u);
+    EXPECT_TRUE(RegistreCoquille().Active("CmdSupprimerMenuInternet"));
+    struct Cas {
+        int Reponse;
+        size_t Repas;
+        uint32_t Liens;
+    };
+    for (const Cas& k : {Cas{vcl::mrNo, 1, liens}, Cas{vcl::mrYes, 0, liens - 1}}) {
+        SCOPED_TRACE(k.Reponse);
+        std::vector<std::string> questions;
+        ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t genre, uint8_t boutons, QWidget*, bool) {
+            questions.push_back(texte);
+            EXPECT_EQ(genre, gmConfirmation);
+            EXPECT_EQ(boutons, mbOui | mbNon);
+            return k.Reponse;
+        };
+        ASSERT_NO_FATAL_FAILURE(Cliquer(e->BoutonSupprimer));
+        EXPECT_EQ(questions, std::vector<std::string>{TraduireCle("EcnAffInternetMenusConfirmatinSuppresion")});
+        EXPECT_EQ(RepasDuJour(jour).size(), k.Repas);
+        EXPECT_EQ(StockageNombreRecords(UniteRelationsRepasAliment().Unite.Table()), k.Liens);
+    }
+    EXPECT_EQ(Grille()->ObjetSelectionne(), 0u);
+    EXPECT_TRUE(e->BoutonCreer->isEnabled()) << "the day stays chosen, empty now";
+    EXPECT_FALSE(e->BoutonSupprimer->isEnabled());
+    EXPECT_FALSE(RegistreCoquille().Active("CmdSupprimerMenuInternet"));
+}
+
+// A public holiday without a meal, on a published weekday, is light grey as an unpublished column;
+// another day white.
+TEST_F(MenusCantineInternetDemo, JourFerieEnGrisClair) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    const double premier = LireCalendrier().PremierJour;
+    // after the first month, the first holiday on a published weekday and the first open day, each
+    // in one of its month's first four weeks (all of them on the screen)
+    double ferie = 0, ouvre = 0;
+    const JoursTableauMensuel jours = Grille()->JoursDejeuner();
+    auto semaine = [](double d) {
+        int32_t a, m, j;
+        DecoderDate(d, a, m, j);
+        return (j - 1 + JourIsoTableauMensuel(EncoderDate(a, m, 1)) - 1) / 7 + 1;
+    };
+    for (double d = premier + 31; d < premier + 300 && (ferie == 0 || ouvre == 0); d += 1) {
+        if (!(jours & (1u << JourIsoTableauMensuel(d))) || !RepasDuJour(d).empty() || semaine(d) > 4) continue;
+        if (EstJourFerie(d) && ferie == 0) ferie = d;
+        if (!EstJourFerie(d) && ouvre == 0) ouvre = d;
+    }
+    ASSERT_NE(ferie, 0) << "the demonstration base has no public holiday on a school day";
+    ASSERT_NE(ouvre, 0);
+    struct Cas {
+        double Date;
+        QColor Fond;
+    };
+    for (const Cas& k : {Cas{ferie, QColor(0xF5, 0xF5, 0xF5)}, Cas{ouvre, QColor(Qt::white)}}) {
+        SCOPED_TRACE(DateEnTexteCourt(k.Date));
+        int32_t a, m, j;
+        DecoderDate(k.Date, a, m, j);
+        ASSERT_NO_FATAL_FAILURE(AllerAuMois(a, m));
+        const QPoint p = PointDe(k.Date, 4);
+        ASSERT_GE(p.x(), 0);
+        const QImage image = Grille()->grab().toImage();
+        const QPoint q = Grille()->Client()->mapTo(Grille(), p);
+        ASSERT_TRUE(image.rect().contains(q)) << q.x() << "," << q.y() << " in " << image.width() << "x" << image.height();
+        EXPECT_EQ(image.pixelColor(q).rgb(), k.Fond.rgb()) << image.pixelColor(q).name().toStdString();
+        if (k.Date == ferie) test::SauverImage(f, "menus-cantine-page-jour-ferie-gestionnaire");
+    }
 }
 
 // One half always shown: a box cleared while the other is clear is ticked again, and the option
