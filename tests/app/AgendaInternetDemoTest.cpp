@@ -166,6 +166,10 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
             EXPECT_EQ(d->EditFinHeure->Caption(), "17");
             EXPECT_EQ(d->PanelCouleur->Color(), 0xCCFF33u);
             EXPECT_TRUE(d->CheckBoxPublie->Checked());
+            // the publication glyph is drawn, and the two differ
+            EXPECT_FALSE(d->ImageInfo.isNull());
+            EXPECT_FALSE(d->ImageInfoNonPub.isNull());
+            EXPECT_NE(d->ImageInfo, d->ImageInfoNonPub);
             EXPECT_EQ(d->PanelClasseGroupe->Caption(), TraduireCle("EcnAffInternetSaisieEvenementAucuneClasse"));
             EXPECT_EQ(::essai::RepondreSaisies({"Portes ouvertes"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
             // 7 as an hour shows "07"; 75 as a minute keeps the previous one
@@ -405,6 +409,23 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
         messages.push_back(texte);
         return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
     };
+    const auto listeSansLigne = [] {
+        return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "FicheAgendaSansLigne"
+                   ? QApplication::activeModalWidget()
+                   : nullptr;
+    };
+    // a click on the band then the Créer button: a creation, refused on this full day, not the list
+    const QPoint bande = PointDuJour(plein, 0);
+    QTest::mouseClick(g->Client(), Qt::LeftButton, {}, bande);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FicheAffInternetAgenda->BoutonCreer->isEnabled());
+    EXPECT_FALSE(PendantModalAgenda(
+        listeSansLigne, [](QWidget* liste) { CliquerAgenda(liste->findChild<QWidget*>("BoutonFermerSansLigne")); },
+        [&] { CliquerAgenda(FicheAffInternetAgenda->BoutonCreer); }));
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0].rfind(win::FromQString(QStringLiteral("Impossible de créer un événement le ")), 0), 0u) << messages[0];
+    messages.clear();
+
     std::string titre;
     ASSERT_TRUE(PendantModalAgenda(
         [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "FicheAgendaSansLigne"
