@@ -448,6 +448,67 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
     EXPECT_TRUE(Grille()->SansLigne().empty());
 }
 
+// The same user in consultation: the agenda without its buttons nor its commands; an event opens
+// read only, an empty day opens nothing, and nothing is written.
+TEST_F(AgendaInternetDemo, ConsultationLectureSeule) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double jour = std::floor(JourEssai(1) + 2);
+    {
+        TCrochetTable crochet;
+        ASSERT_TRUE(CreerEvenement("Conseil", false, 0x33CCFF, jour, jour, 0.75, 0.8, "Salle 12", true));
+    }
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+
+    ASSERT_TRUE(connexion_->Connecter(kGestionnaireAgenda, [] { return ConnecterEtChoisirModeAcces({"/consultation"}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(ModeAccesEnModification());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    TFicheAffInternetAgenda* a = FicheAffInternetAgenda;
+    EXPECT_FALSE(a->PanelBoutons->isVisible());
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour, 1));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(Grille()->ObjetSelectionne(), 0u);
+    for (const char* commande : {"CmdCreerEvenementAgenda", "CmdModifierEvenementAgenda", "CmdSupprimerEvenementAgenda"})
+        EXPECT_FALSE(RegistreCoquille().Active(commande)) << commande;
+
+    int entrees = -1;
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            EXPECT_EQ(d->Titre, "Conseil");
+            EXPECT_EQ(d->EditFinHeure->Caption(), "19");
+            for (QWidget* w : std::initializer_list<QWidget*>{d->EditTitre, d->SaisieDateDebut, d->SaisieDateFin, d->EditDebutHeure,
+                                                              d->CheckBoxSansHoraire, d->PanelCouleur, d->PanelMemo, d->ButtonClasse,
+                                                              d->ButtonProfesseur, d->CheckBoxPublie, d->ButtonValider})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(d->ButtonAnnuler->isEnabled());
+            entrees = ::essai::RepondreSaisies({}, [&] {
+                QTest::mouseClick(d->EditTitre, Qt::LeftButton, {}, QPoint(10, 10));
+                d->EditTitreMouseUp();
+            });
+            test::SauverImage(d, "agenda-saisie-evenement-consultation-gestionnaire-agenda");
+            CliquerAgenda(d->ButtonAnnuler);
+        },
+        [&] { DoubleCliquer(jour, 1); }));
+    EXPECT_EQ(entrees, 0) << "no entry opens over the title";
+    EXPECT_FALSE(PendantModalAgenda(
+        DialogueEvenementAgenda, [](QWidget*) { FicheAffInternetSaisieEvenement->SetModalResult(vcl::mrCancel); },
+        [&] { DoubleCliquer(jour + 1, 2); }))
+        << "an empty day opens nothing in consultation";
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Conseil");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DateDebut, jour);
+    EXPECT_FALSE(BaseModifiee());
+    test::SauverImage(f, "agenda-mois-consultation-gestionnaire-agenda");
+}
+
 // A teacher whose profile, made by the supervisor on the profiles screen, gives the agenda: he sees
 // it, without the three buttons, and the Edit menu's commands stay off.
 class AgendaInternetEnseignantDemo : public FenetreSurDemo {
