@@ -761,11 +761,17 @@ int32_t SaisirEvenement(uint32_t evenement, TDateTime date) {
         if (w != f->ButtonAnnuler && w->parentWidget() != f->PanelClasseGroupe && w->parentWidget() != f->PanelProfesseur &&
             w->parentWidget() != f->PanelMemo)
             w->setEnabled(f->Modifiable || w == f->ButtonAnnuler);
-    const double premiere = PremiereDateAgenda();
+    // an event stored beyond the school year (an older base) keeps its dates: the pickers would
+    // otherwise move them to their bounds without a word
+    double premiere = PremiereDateAgenda(), derniere = premiere + 364;
+    if (e) {
+        premiere = std::min(premiere, std::floor(e->DateDebut));
+        derniere = std::max(derniere, std::floor(e->DateFin));
+    }
     f->SaisieDateDebut->SetMinDate(premiere);
-    f->SaisieDateDebut->SetMaxDate(premiere + 364);
+    f->SaisieDateDebut->SetMaxDate(derniere);
     f->SaisieDateFin->SetMinDate(premiere);
-    f->SaisieDateFin->SetMaxDate(premiere + 364);
+    f->SaisieDateFin->SetMaxDate(derniere);
     int hd = 9, md = 0, hf = 17, mf = 0;
     if (e) {
         f->Evenement = e->Numero;

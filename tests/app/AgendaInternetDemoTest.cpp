@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/web/AgendaEvenements.h"
 #include "tables/web/TvlEvenements.h"
@@ -446,6 +447,38 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
     EXPECT_EQ(Titre(v, "Sortie 6"), nullptr);
     EXPECT_NE(Titre(v, "Sortie 5"), nullptr);
     EXPECT_TRUE(Grille()->SansLigne().empty());
+}
+
+// An event begun before the school year's first date (an older base's) keeps its start when only its
+// title is changed: the date fields are not allowed to move it to their bound.
+TEST_F(AgendaInternetDemo, EvenementAvantLAnneeGardeSesDates) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double premiere = std::floor(LireCalendrier().PremierJour);
+    {
+        TCrochetTable crochet;
+        ASSERT_TRUE(CreerEvenement("Stage", true, 0x66CCFF, premiere - 3, premiere + 1, 0, 0, "", true));
+    }
+    essai_coquille::TournerJusquAOisivete();
+    for (int i = 0; i < 24 && Grille()->PremierJour() > premiere; ++i) CliquerAgenda(FicheAffInternetAgenda->Periode->BoutonDecMois);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_LE(Grille()->PremierJour(), premiere);
+    double debutVu = 0;
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            debutVu = std::floor(d->SaisieDateDebut->Date());
+            EXPECT_EQ(::essai::RepondreSaisies({"Stage d'accueil"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(premiere, 1); }));
+    EXPECT_EQ(debutVu, premiere - 3);
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Stage d'accueil");
+    ASSERT_NE(e, nullptr) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(e->DateDebut, premiere - 3);
+    EXPECT_EQ(e->DateFin, premiere + 1);
 }
 
 // The same user in consultation: the agenda without its buttons nor its commands; an event opens
