@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -85,6 +86,25 @@ void DecomposerHeureAgenda(double valeur, int& heure, int& minute) {
     const int total = int(std::lround(fraction * 1440)) % 1440;
     heure = total / 60;
     minute = total % 60;
+}
+
+// The publication glyphs of the bars and of the dialog ("Info" published, "InfoNonPub" not), drawn
+// on white, their transparent colour, without smoothing so that no pale edge is left around them.
+QImage DessinerGlyphePublicationAgenda(bool publie) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(publie ? QColor(25, 118, 210) : QColor(140, 140, 140));
+    p.drawEllipse(QRect(1, 1, 14, 14));
+    const QColor lettre(250, 250, 250);
+    p.fillRect(QRect(7, 4, 2, 2), lettre);
+    p.fillRect(QRect(7, 7, 2, 5), lettre);
+    if (!publie) {
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawLine(3, 13, 13, 3);
+    }
+    return image;
 }
 
 TEcranAncre<TFicheAffInternetAgenda> ecranAgendaInternet = [] {
@@ -741,11 +761,17 @@ int32_t SaisirEvenement(uint32_t evenement, TDateTime date) {
         if (w != f->ButtonAnnuler && w->parentWidget() != f->PanelClasseGroupe && w->parentWidget() != f->PanelProfesseur &&
             w->parentWidget() != f->PanelMemo)
             w->setEnabled(f->Modifiable || w == f->ButtonAnnuler);
-    const double premiere = PremiereDateAgenda();
+    // an event stored beyond the school year (an older base) keeps its dates: the pickers would
+    // otherwise move them to their bounds without a word
+    double premiere = PremiereDateAgenda(), derniere = premiere + 364;
+    if (e) {
+        premiere = std::min(premiere, std::floor(e->DateDebut));
+        derniere = std::max(derniere, std::floor(e->DateFin));
+    }
     f->SaisieDateDebut->SetMinDate(premiere);
-    f->SaisieDateDebut->SetMaxDate(premiere + 364);
+    f->SaisieDateDebut->SetMaxDate(derniere);
     f->SaisieDateFin->SetMinDate(premiere);
-    f->SaisieDateFin->SetMaxDate(premiere + 364);
+    f->SaisieDateFin->SetMaxDate(derniere);
     int hd = 9, md = 0, hf = 17, mf = 0;
     if (e) {
         f->Evenement = e->Numero;
@@ -795,6 +821,8 @@ void SaisirAgendaInternet() {
     TFicheAffInternetAgenda* f = ecranAgendaInternet.FicheAffichee();
     if (!f || !f->Tableau) return;
     QPointer<TTableauAgenda> t = f->Tableau;
+    // a button or a menu command creates or modifies; only a double click on a band lists its events
+    t->OublierClicBande();
     t->SaisirElement();
     if (t) t->Rafraichir();
 }
@@ -817,6 +845,12 @@ bool ModifierAgendaInternetPossible() { return BoutonAgendaActif(&TFicheAffInter
 bool SupprimerAgendaInternetPossible() { return BoutonAgendaActif(&TFicheAffInternetAgenda::BoutonSupprimer); }
 
 void InitialiserAgendaInternet() {
+    // unless another screen has given them already
+    for (const bool publie : {true, false}) {
+        const char* nom = publie ? "Info" : "InfoNonPub";
+        if (vcl::LoadResource(nom, vcl::TResourceType::Bitmap).isNull())
+            vcl::RegisterResource(nom, vcl::TResourceType::Bitmap, [publie] { return DessinerGlyphePublicationAgenda(publie); });
+    }
     InscrirePageNet(kPageNetAgenda, ecranAgendaInternet.Vue());
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterCommande({"CmdCreerEvenementAgenda", "EcnAffInternetAgendaCmdCreer", "MenuEdition", 30, 0, -1, kBitOngletAgenda,

@@ -54,6 +54,7 @@ public:
     // day for those begun before it.
     std::vector<LigneEvenementAgenda> SansLigneDuJour(TDateTime jour) const;
     const LigneEvenementAgenda* EvenementDe(uint32_t numero) const;
+    void OublierClicBande() { clicBande_ = false; }
 
 protected:
     void DessinerBandeJour(vcl::TCanvas& c, const vcl::TRect& bande, TDateTime date) override;

@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/UniteTable.h"
+#include "tables/temps/CalendrierAnnee.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/web/AgendaEvenements.h"
 #include "tables/web/TvlEvenements.h"
@@ -166,6 +167,10 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
             EXPECT_EQ(d->EditFinHeure->Caption(), "17");
             EXPECT_EQ(d->PanelCouleur->Color(), 0xCCFF33u);
             EXPECT_TRUE(d->CheckBoxPublie->Checked());
+            // the publication glyph is drawn, and the two differ
+            EXPECT_FALSE(d->ImageInfo.isNull());
+            EXPECT_FALSE(d->ImageInfoNonPub.isNull());
+            EXPECT_NE(d->ImageInfo, d->ImageInfoNonPub);
             EXPECT_EQ(d->PanelClasseGroupe->Caption(), TraduireCle("EcnAffInternetSaisieEvenementAucuneClasse"));
             EXPECT_EQ(::essai::RepondreSaisies({"Portes ouvertes"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
             // 7 as an hour shows "07"; 75 as a minute keeps the previous one
@@ -405,6 +410,23 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
         messages.push_back(texte);
         return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
     };
+    const auto listeSansLigne = [] {
+        return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "FicheAgendaSansLigne"
+                   ? QApplication::activeModalWidget()
+                   : nullptr;
+    };
+    // a click on the band then the Créer button: a creation, refused on this full day, not the list
+    const QPoint bande = PointDuJour(plein, 0);
+    QTest::mouseClick(g->Client(), Qt::LeftButton, {}, bande);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FicheAffInternetAgenda->BoutonCreer->isEnabled());
+    EXPECT_FALSE(PendantModalAgenda(
+        listeSansLigne, [](QWidget* liste) { CliquerAgenda(liste->findChild<QWidget*>("BoutonFermerSansLigne")); },
+        [&] { CliquerAgenda(FicheAffInternetAgenda->BoutonCreer); }));
+    ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(messages[0].rfind(win::FromQString(QStringLiteral("Impossible de créer un événement le ")), 0), 0u) << messages[0];
+    messages.clear();
+
     std::string titre;
     ASSERT_TRUE(PendantModalAgenda(
         [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "FicheAgendaSansLigne"
@@ -425,6 +447,99 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
     EXPECT_EQ(Titre(v, "Sortie 6"), nullptr);
     EXPECT_NE(Titre(v, "Sortie 5"), nullptr);
     EXPECT_TRUE(Grille()->SansLigne().empty());
+}
+
+// An event begun before the school year's first date (an older base's) keeps its start when only its
+// title is changed: the date fields are not allowed to move it to their bound.
+TEST_F(AgendaInternetDemo, EvenementAvantLAnneeGardeSesDates) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double premiere = std::floor(LireCalendrier().PremierJour);
+    {
+        TCrochetTable crochet;
+        ASSERT_TRUE(CreerEvenement("Stage", true, 0x66CCFF, premiere - 3, premiere + 1, 0, 0, "", true));
+    }
+    essai_coquille::TournerJusquAOisivete();
+    for (int i = 0; i < 24 && Grille()->PremierJour() > premiere; ++i) CliquerAgenda(FicheAffInternetAgenda->Periode->BoutonDecMois);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_LE(Grille()->PremierJour(), premiere);
+    double debutVu = 0;
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            debutVu = std::floor(d->SaisieDateDebut->Date());
+            EXPECT_EQ(::essai::RepondreSaisies({"Stage d'accueil"}, [&] { CliquerAgenda(d->EditTitre); }), 1);
+            CliquerAgenda(d->ButtonValider);
+        },
+        [&] { DoubleCliquer(premiere, 1); }));
+    EXPECT_EQ(debutVu, premiere - 3);
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Stage d'accueil");
+    ASSERT_NE(e, nullptr) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(e->DateDebut, premiere - 3);
+    EXPECT_EQ(e->DateFin, premiere + 1);
+}
+
+// The same user in consultation: the agenda without its buttons nor its commands; an event opens
+// read only, an empty day opens nothing, and nothing is written.
+TEST_F(AgendaInternetDemo, ConsultationLectureSeule) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    const double jour = std::floor(JourEssai(1) + 2);
+    {
+        TCrochetTable crochet;
+        ASSERT_TRUE(CreerEvenement("Conseil", false, 0x33CCFF, jour, jour, 0.75, 0.8, "Salle 12", true));
+    }
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+    essai_coquille::TournerJusquAOisivete();
+
+    ASSERT_TRUE(connexion_->Connecter(kGestionnaireAgenda, [] { return ConnecterEtChoisirModeAcces({"/consultation"}); }));
+    ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_FALSE(ModeAccesEnModification());
+    ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
+    TFicheAffInternetAgenda* a = FicheAffInternetAgenda;
+    EXPECT_FALSE(a->PanelBoutons->isVisible());
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, PointDuJour(jour, 1));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(Grille()->ObjetSelectionne(), 0u);
+    for (const char* commande : {"CmdCreerEvenementAgenda", "CmdModifierEvenementAgenda", "CmdSupprimerEvenementAgenda"})
+        EXPECT_FALSE(RegistreCoquille().Active(commande)) << commande;
+
+    int entrees = -1;
+    ASSERT_TRUE(PendantModalAgenda(
+        DialogueEvenementAgenda,
+        [&](QWidget*) {
+            TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
+            EXPECT_EQ(d->Titre, "Conseil");
+            EXPECT_EQ(d->EditFinHeure->Caption(), "19");
+            for (QWidget* w : std::initializer_list<QWidget*>{d->EditTitre, d->SaisieDateDebut, d->SaisieDateFin, d->EditDebutHeure,
+                                                              d->CheckBoxSansHoraire, d->PanelCouleur, d->PanelMemo, d->ButtonClasse,
+                                                              d->ButtonProfesseur, d->CheckBoxPublie, d->ButtonValider})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(d->ButtonAnnuler->isEnabled());
+            entrees = ::essai::RepondreSaisies({}, [&] {
+                QTest::mouseClick(d->EditTitre, Qt::LeftButton, {}, QPoint(10, 10));
+                d->EditTitreMouseUp();
+            });
+            test::SauverImage(d, "agenda-saisie-evenement-consultation-gestionnaire-agenda");
+            CliquerAgenda(d->ButtonAnnuler);
+        },
+        [&] { DoubleCliquer(jour, 1); }));
+    EXPECT_EQ(entrees, 0) << "no entry opens over the title";
+    EXPECT_FALSE(PendantModalAgenda(
+        DialogueEvenementAgenda, [](QWidget*) { FicheAffInternetSaisieEvenement->SetModalResult(vcl::mrCancel); },
+        [&] { DoubleCliquer(jour + 1, 2); }))
+        << "an empty day opens nothing in consultation";
+    const std::vector<LigneEvenementAgenda> v = Evenements();
+    const LigneEvenementAgenda* e = Titre(v, "Conseil");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->DateDebut, jour);
+    EXPECT_FALSE(BaseModifiee());
+    test::SauverImage(f, "agenda-mois-consultation-gestionnaire-agenda");
 }
 
 // A teacher whose profile, made by the supervisor on the profiles screen, gives the agenda: he sees
