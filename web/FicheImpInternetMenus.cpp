@@ -237,6 +237,8 @@ bool TFicheImpInternetMenus::Imprimer(bool apercu) {
         }
     };
     DernierPassage = LancerPassageImpression(*this, r, apercu, lignes_, p);
+    // the pages are freed: the rows they were drawn from go too
+    Document = {};
     return DernierPassage.Imprime;
 }
 

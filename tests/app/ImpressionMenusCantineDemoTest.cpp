@@ -178,6 +178,7 @@ TEST_F(ImpressionMenusCantineDemo, MoisSemaineEtDejeunerSeulDepuisLaPageDesMenus
         test::SauverImage(fi, "menus-impression-fenetre-mois-MC-administrateur");
         Apercu(fi, "menus-impression-mois-MC-administrateur");
         EXPECT_GT(fi->DernierPassage.Pages, 0);
+        EXPECT_TRUE(fi->Document.Lignes.empty()) << "the rows are freed with the pages";
     });
     {
         const std::string t = Texte("menus-impression-mois-MC-administrateur");
