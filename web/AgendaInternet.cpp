@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -86,25 +85,6 @@ void DecomposerHeureAgenda(double valeur, int& heure, int& minute) {
     const int total = int(std::lround(fraction * 1440)) % 1440;
     heure = total / 60;
     minute = total % 60;
-}
-
-// The publication glyphs of the bars and of the dialog ("Info" published, "InfoNonPub" not), drawn
-// on white, their transparent colour, without smoothing so that no pale edge is left around them.
-QImage DessinerGlyphePublicationAgenda(bool publie) {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(publie ? QColor(25, 118, 210) : QColor(140, 140, 140));
-    p.drawEllipse(QRect(1, 1, 14, 14));
-    const QColor lettre(250, 250, 250);
-    p.fillRect(QRect(7, 4, 2, 2), lettre);
-    p.fillRect(QRect(7, 7, 2, 5), lettre);
-    if (!publie) {
-        p.setPen(QPen(QColor(200, 0, 0), 2));
-        p.drawLine(3, 13, 13, 3);
-    }
-    return image;
 }
 
 TEcranAncre<TFicheAffInternetAgenda> ecranAgendaInternet = [] {
@@ -845,12 +825,6 @@ bool ModifierAgendaInternetPossible() { return BoutonAgendaActif(&TFicheAffInter
 bool SupprimerAgendaInternetPossible() { return BoutonAgendaActif(&TFicheAffInternetAgenda::BoutonSupprimer); }
 
 void InitialiserAgendaInternet() {
-    // unless another screen has given them already
-    for (const bool publie : {true, false}) {
-        const char* nom = publie ? "Info" : "InfoNonPub";
-        if (vcl::LoadResource(nom, vcl::TResourceType::Bitmap).isNull())
-            vcl::RegisterResource(nom, vcl::TResourceType::Bitmap, [publie] { return DessinerGlyphePublicationAgenda(publie); });
-    }
     InscrirePageNet(kPageNetAgenda, ecranAgendaInternet.Vue());
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterCommande({"CmdCreerEvenementAgenda", "EcnAffInternetAgendaCmdCreer", "MenuEdition", 30, 0, -1, kBitOngletAgenda,
