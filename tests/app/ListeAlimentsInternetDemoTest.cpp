@@ -83,7 +83,10 @@ public:
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
     ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
 
-    void TearDown() override { FinaliserListeAlimentsInternet(); }
+    void TearDown() override {
+        FinaliserListeAlimentsInternet();
+        FenetreSurDemo::TearDown();
+    }
 
     void OuvrirGestionnairePlats() {
         const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
