@@ -562,6 +562,33 @@ TEST_F(MenusCantineInternetDemo, UneDesCasesMidiSoirResteCochee) {
     }
 }
 
+// The banner under the title says when the menus tab is published neither in the parents' space nor
+// in the pupils'; one of them is enough to leave it blank.
+TEST_F(MenusCantineInternetDemo, BandeauNonPublieSelonLesEspaces) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    const uint32_t parents = OngletEspace(2, 10), eleves = OngletEspace(3, 10);
+    ASSERT_NE(parents, 0u);
+    ASSERT_NE(eleves, 0u);
+    struct Cas {
+        bool Parents, Eleves;
+        bool Message;
+    };
+    for (const Cas& k : {Cas{true, true, false}, Cas{true, false, false}, Cas{false, true, false}, Cas{false, false, true}}) {
+        SCOPED_TRACE(std::to_string(k.Parents) + std::to_string(k.Eleves));
+        OptionsPublicationEcrirePublie(k.Parents, parents, "", 0, true);
+        OptionsPublicationEcrirePublie(k.Eleves, eleves, "", 0, true);
+        ASSERT_EQ(OptionsPublicationLirePublie(parents, "", 0), k.Parents);
+        ASSERT_EQ(OptionsPublicationLirePublie(eleves, "", 0), k.Eleves);
+        // the page made again, as when the user comes back to it
+        ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+        TFicheAffInternetMenus* e = FicheAffInternetMenus();
+        EXPECT_TRUE(e->TitreInternetMenusPublie->isVisible());
+        EXPECT_EQ(e->LabelNonPublie->Caption(), k.Message ? TraduireCle("EcnAffInternetMenusNonPublie") : std::string());
+        if (k.Message) test::SauverImage(f, "menus-cantine-page-non-publie-gestionnaire");
+    }
+}
+
 // The check box of a column clicked in its header: that half's weekday leaves or joins the published
 // days of the tree, the base marked modified, and the grid opens on them again after a save.
 TEST_F(MenusCantineInternetDemo, CochesDesColonnesPublientLesJours) {
