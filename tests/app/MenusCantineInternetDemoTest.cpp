@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/temps/TvlJoursFeries.h"
+#include "tables/web/ConversionsWeb.h"
 #include "tables/web/SaisieRepasCantine.h"
 #include "tables/web/TvlCantine.h"
 #include "tables/web/TvlPublicationSurInternet.h"
@@ -559,6 +562,85 @@ TEST_F(MenusCantineInternetDemo, UneDesCasesMidiSoirResteCochee) {
     }
 }
 
+// The banner under the title says when the menus tab is published neither in the parents' space nor
+// in the pupils'; one of them is enough to leave it blank.
+TEST_F(MenusCantineInternetDemo, BandeauNonPublieSelonLesEspaces) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    const uint32_t parents = OngletEspace(2, 10), eleves = OngletEspace(3, 10);
+    ASSERT_NE(parents, 0u);
+    ASSERT_NE(eleves, 0u);
+    struct Cas {
+        bool Parents, Eleves;
+        bool Message;
+    };
+    for (const Cas& k : {Cas{true, true, false}, Cas{true, false, false}, Cas{false, true, false}, Cas{false, false, true}}) {
+        SCOPED_TRACE(std::to_string(k.Parents) + std::to_string(k.Eleves));
+        OptionsPublicationEcrirePublie(k.Parents, parents, "", 0, true);
+        OptionsPublicationEcrirePublie(k.Eleves, eleves, "", 0, true);
+        ASSERT_EQ(OptionsPublicationLirePublie(parents, "", 0), k.Parents);
+        ASSERT_EQ(OptionsPublicationLirePublie(eleves, "", 0), k.Eleves);
+        // the page made again, as when the user comes back to it
+        ASSERT_TRUE(CliquerOnglet(kOngletDonnees));
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+        TFicheAffInternetMenus* e = FicheAffInternetMenus();
+        EXPECT_TRUE(e->TitreInternetMenusPublie->isVisible());
+        EXPECT_EQ(e->LabelNonPublie->Caption(), k.Message ? TraduireCle("EcnAffInternetMenusNonPublie") : std::string());
+        if (k.Message) test::SauverImage(f, "menus-cantine-page-non-publie-gestionnaire");
+    }
+}
+
+// The check box of a column clicked in its header: that half's weekday leaves or joins the published
+// days of the tree, the base marked modified, and the grid opens on them again after a save.
+TEST_F(MenusCantineInternetDemo, CochesDesColonnesPublientLesJours) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirGestionnaire());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    TFicheAffInternetMenus* e = FicheAffInternetMenus();
+    if (!e->CheckBoxSoir->Checked()) {
+        ASSERT_NO_FATAL_FAILURE(Cliquer(e->CheckBoxSoir));
+    }
+    ASSERT_EQ(Grille()->ColonnesParJour(), 2);
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    essai_coquille::TournerJusquAOisivete();
+    // a base in per-table files writes at once and is never marked modified
+    auto changee = [] { return BaseModifiee() || ModificationsEcritesDepuisEnregistrement(); };
+    ASSERT_FALSE(changee());
+    const uint32_t noeud = OngletCatalogue(10);
+    struct Cas {
+        int Colonne;  // two columns a day: lunch odd, dinner even
+        uint32_t Repas;
+        int Jour;
+    };
+    const Cas cas[] = {{11, 0, 6}, {13, 0, 7}, {14, 1, 7}, {2, 1, 1}};
+    std::vector<bool> attendus;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Colonne);
+        const web::EnsembleJoursWeb avant = LireJoursOption(noeud, "JoursActif", k.Repas);
+        // the header draws the box where the user sees it
+        Grille()->grab();
+        QCheckBox* coche = Grille()->CocheDeColonne(k.Colonne);
+        ASSERT_NE(coche, nullptr);
+        ASSERT_EQ(coche->isChecked(), (avant & web::MembreJoursWeb(k.Jour)) != 0);
+        ASSERT_NO_FATAL_FAILURE(Cliquer(coche));
+        const web::EnsembleJoursWeb apres = LireJoursOption(noeud, "JoursActif", k.Repas);
+        EXPECT_EQ(apres, avant ^ web::MembreJoursWeb(k.Jour)) << "that weekday only";
+        EXPECT_EQ(Grille()->CocheDeColonne(k.Colonne)->isChecked(), (apres & web::MembreJoursWeb(k.Jour)) != 0);
+        EXPECT_TRUE(changee());
+        attendus.push_back((apres & web::MembreJoursWeb(k.Jour)) != 0);
+    }
+    const JoursTableauMensuel dejeuner = Grille()->JoursDejeuner(), diner = Grille()->JoursDiner();
+
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
+    EXPECT_EQ(Grille()->JoursDejeuner(), dejeuner);
+    EXPECT_EQ(Grille()->JoursDiner(), diner);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Colonne);
+        EXPECT_EQ((LireJoursOption(noeud, "JoursActif", cas[i].Repas) & web::MembreJoursWeb(cas[i].Jour)) != 0, attendus[i]);
+        ASSERT_NE(Grille()->CocheDeColonne(cas[i].Colonne), nullptr);
+        EXPECT_EQ(Grille()->CocheDeColonne(cas[i].Colonne)->isChecked(), attendus[i]);
+    }
+}
+
 // A meal entered and saved; the same user back in consultation: no buttons, no commands, a double
 // click on the meal opens it read-only, on an empty day nothing.
 TEST_F(MenusCantineInternetDemo, ConsultationLectureSeule) {
@@ -589,6 +671,10 @@ TEST_F(MenusCantineInternetDemo, ConsultationLectureSeule) {
     EXPECT_FALSE(e->PanelBoutons->isVisible());
     EXPECT_FALSE(e->CheckBoxMidi->isEnabled());
     EXPECT_FALSE(e->CheckBoxSoir->isEnabled());
+    for (int colonne = 1; colonne <= Grille()->NombreColonnesDonnees(); ++colonne) {
+        ASSERT_NE(Grille()->CocheDeColonne(colonne), nullptr);
+        EXPECT_FALSE(Grille()->CocheDeColonne(colonne)->isEnabled()) << "no weekday published or withdrawn: " << colonne;
+    }
     ASSERT_NO_FATAL_FAILURE(CliquerCellule(jour, 2));
     EXPECT_NE(Grille()->ObjetSelectionne(), 0u);
     EXPECT_FALSE(RegistreCoquille().Active("CmdModifierMenuInternet"));
