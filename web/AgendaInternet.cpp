@@ -17,6 +17,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "web/ListesCochesInternet.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
@@ -60,14 +61,6 @@ bool GestionAgendaPermise() {
 }
 
 double PremiereDateAgenda() { return std::floor(LireCalendrier().PremierJour); }
-
-QImage ImageTransparenteAgenda(const char* nom) {
-    QImage image = vcl::LoadResource(nom, vcl::TResourceType::Bitmap).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
-}
 
 std::string DeuxChiffresAgenda(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -730,8 +723,8 @@ int32_t SaisirEvenement(uint32_t evenement, TDateTime date) {
     }
     auto* f = new TFicheAffInternetSaisieEvenement();
     FicheAffInternetSaisieEvenement = f;
-    f->ImageInfo = ImageTransparenteAgenda("Info");
-    f->ImageInfoNonPub = ImageTransparenteAgenda("InfoNonPub");
+    f->ImageInfo = ImageSansBlancListesInternet("Info");
+    f->ImageInfoNonPub = ImageSansBlancListesInternet("InfoNonPub");
     const std::optional<LigneEvenementAgenda> e = LireEvenementAgenda(evenement);
     f->SetCaption(TraduireCle(e ? "EcnAffInternetSaisieEvenementCaptionModifier" : "EcnAffInternetSaisieEvenementCaption"));
     f->ButtonValider->SetCaption(TraduireCle("TvlConstValider"));

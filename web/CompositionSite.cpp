@@ -22,6 +22,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
+#include "web/ListesCochesInternet.h"
 #include "web/FichePublicationInternet.h"
 
 namespace tvl {
@@ -54,14 +55,6 @@ public:
 struct PlaceCompoSite {
     int32_t Groupe = 0, Rang = 0;
 };
-
-QImage SansBlancCompoSite(QImage image) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
-}
 
 void InscrireImagesCompoSite() {
     if (vcl::LoadResource("COCHEVERTE", vcl::TResourceType::Bitmap).isNull())
@@ -257,8 +250,8 @@ TFicheCompositionSite::TFicheCompositionSite(bool professeurs) : vcl::TForm(null
     Font().SetHeight(-11);
     SetBounds(0, 0, 900, 600);
     InscrireImagesCompoSite();
-    ImageFleche = SansBlancCompoSite(vcl::LoadResource("FLECHE_COMBO_SITE", vcl::TResourceType::Bitmap));
-    ImageCoche = SansBlancCompoSite(vcl::LoadResource("COCHEVERTE", vcl::TResourceType::Bitmap));
+    ImageFleche = ImageSansBlancListesInternet("FLECHE_COMBO_SITE");
+    ImageCoche = ImageSansBlancListesInternet("COCHEVERTE");
 
     PanelAffichage = PanneauPlat(this, "PanelAffichage", vcl::TAlign::alClient);
     PanelAffichage->SetBorderWidth(5);
@@ -344,14 +337,7 @@ void TFicheCompositionSite::DeclarerColonnes() {
         if (Professeurs) l->FusionnerCellule(nom, 1, 0);
     }
     l->AjouterColonne("ColOnglet", 100, DessinerTitreCompoSite, nullptr, DessinerLibelleCompoSite, nullptr, "");
-    // the fonts and row height of the main window's size class
-    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
-    vcl::TFont police = l->Font();
-    police.SetName("Arial");
-    police.SetSize(TaillePoliceListe(classe));
-    l->SetFont(police);
-    l->Canvas().Font.Assign(police);
-    l->SetDefaultRowHeight(HauteurLigneListe(classe));
+    PoliceFenetrePrincipaleListesInternet(l);
     if (l->RowCount() < LignesTitre() + 1) l->SetRowCount(LignesTitre() + 1);
     l->SetFixedRows(LignesTitre());
     PanelGaucheResize();

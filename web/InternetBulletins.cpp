@@ -20,6 +20,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "print/dialogs/ChoixDate.h"
+#include "web/ListesCochesInternet.h"
 #include "tables/structure/TvlClasses.h"
 #include "web/PagesOptionsInternet.h"
 
@@ -55,15 +56,9 @@ uint8_t BitInternetBulletins(int i) { return uint8_t(1u << i); }
 
 std::string TexteDateInternetBulletins(double d) { return d > 0 ? FormaterDateHeure("dd/mm/yy", d) : std::string(); }
 
-// White is the bitmap's transparent colour.
 QImage ImageCocheInternetBulletins() {
-    if (vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap).isNull())
-        vcl::RegisterResource("CHECK", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(0, 0, 0), 10); });
-    QImage image = vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
+    InscrireCocheListesInternet();
+    return ImageSansBlancListesInternet("CHECK");
 }
 
 bool EnModificationInternetBulletins() { return ModeAccesEnModification(); }
@@ -74,10 +69,6 @@ void FondInternetBulletins(vcl::TCanvas& c, const TRect& r, bool blanc, TListVyx
     c.Brush.Color = choisie ? vcl::clNavy : blanc ? vcl::clWhite : kGrisInternetBulletins;
     c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
     c.FillRect(r);
-}
-
-void DessinerCocheInternetBulletins(vcl::TCanvas& c, const TRect& r, const QImage& image) {
-    c.Draw(r.Left + (r.Width() - image.width()) / 2, r.Top + (r.Height() - image.height()) / 2, image);
 }
 
 // A title cell: its text over the cells it is merged with; from the row `depuis` on (when not −1),
@@ -418,7 +409,7 @@ void TFicheInternetBulletins::Remplir() {
         const auto coche = [this, p](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
             const ClassePublicationInternet* c = LigneGrille(row);
             FondInternetBulletins(liste->Canvas(), r, !c || PeriodeBulletinApplicable(c->Genre, p), etat);
-            if (c && c->PublierBulletins[p - 1]) DessinerCocheInternetBulletins(liste->Canvas(), r, ImageCoche);
+            if (c && c->PublierBulletins[p - 1]) DessinerImageCentreeListesInternet(liste->Canvas(), r, ImageCoche);
         };
         const auto date = [this, p](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
             const ClassePublicationInternet* c = LigneGrille(row);
@@ -572,7 +563,7 @@ void TFicheInternetSaisieOrientations::Remplir() {
             if (c && colonne == 8) blanc = DecisionApplicableOrientationInternet(*c);
             FondInternetBulletins(liste->Canvas(), r, blanc, etat);
             if (c && c->PublierOrientations[DrapeauColonneOrientationInternet(colonne)])
-                DessinerCocheInternetBulletins(liste->Canvas(), r, ImageCoche);
+                DessinerImageCentreeListesInternet(liste->Canvas(), r, ImageCoche);
         };
     };
     const auto date = [this](int colonne) {

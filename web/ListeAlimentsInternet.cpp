@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "web/ListesCochesInternet.h"
 
 namespace tvl {
 
@@ -41,15 +42,6 @@ const LigneSelectionAliment* LigneVueListeAliments(TVyxCustomList* liste, int ro
     return &f->Lignes[size_t(i)];
 }
 
-// White is the bitmap's transparent colour.
-QImage SansBlancListeAliments(QImage image) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
-}
-
 void FondListeAliments(vcl::TCanvas& c, const TRect& r, TListVyxDrawState etat) {
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
@@ -61,8 +53,7 @@ void DessinerCocheListeAliments(TVyxCustomList* liste, int, int row, TRect& r, T
     FondListeAliments(liste->Canvas(), r, etat);
     const LigneSelectionAliment* l = LigneVueListeAliments(liste, row);
     if (!l || l->Etat != kAlimentChoisi) return;
-    const QImage& image = FicheListeSelectionInternetAliment->ImageCoche;
-    liste->Canvas().Draw(r.Left + (r.Width() - image.width()) / 2, r.Top + (r.Height() - image.height()) / 2, image);
+    DessinerImageCentreeListesInternet(liste->Canvas(), r, FicheListeSelectionInternetAliment->ImageCoche);
 }
 
 void DessinerNomListeAliments(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -92,11 +83,6 @@ void EditerNomListeAliments(TVyxCustomList* liste, int col, int row, TypeToucheD
     continuer = false;
     TFicheListeSelectionInternetAliment* f = FicheListeSelectionInternetAliment;
     if (f && f->ModeEdition) f->SaisirNom(col, row, (liste->EtatSaisie & esCreation) != 0, touche);
-}
-
-void InscrireCocheListeAliments() {
-    if (vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap).isNull())
-        vcl::RegisterResource("CHECK", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(0, 0, 0), 10); });
 }
 
 } // namespace
@@ -171,8 +157,8 @@ TFicheListeSelectionInternetAliment::TFicheListeSelectionInternetAliment(QWidget
 
     // the arrows and the first click go to the list at once
     OnShow = [this](vcl::TObject*) { ListeSelection->Liste->setFocus(); };
-    InscrireCocheListeAliments();
-    ImageCoche = SansBlancListeAliments(vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap));
+    InscrireCocheListesInternet();
+    ImageCoche = ImageSansBlancListesInternet("CHECK");
     Disposer();
 }
 
@@ -230,14 +216,7 @@ void TFicheListeSelectionInternetAliment::ConstruireListe() {
     ListeSelection->AfficherColonneNommee("1", !ModeEdition);
     l->SetVyxOptions(ModeEdition ? TVyxOptions(AvecCreation | AvecSuppression | AvecModification) : TVyxOptions(AvecModification));
     l->Editable = true;
-    // The fonts and row height of the main window's width class, as the user's display gives them.
-    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
-    vcl::TFont police = l->Font();
-    police.SetName("Arial");
-    police.SetSize(TaillePoliceListe(classe));
-    l->SetFont(police);
-    l->Canvas().Font.Assign(police);
-    l->SetDefaultRowHeight(HauteurLigneListe(classe));
+    PoliceFenetrePrincipaleListesInternet(l);
     const int fixes = ModeEdition ? 1 : 0;
     if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);
     l->SetFixedRows(fixes);
@@ -283,14 +262,7 @@ void TFicheListeSelectionInternetAliment::ListeSelectionKeyDown(uint16_t& key) {
     const bool haut = key == vcl::VK_UP;
     key = 0;
     // The dishes count from 1, the creation row aside; Down reaches the last one.
-    const int dernier = int(Lignes.size());
-    if (dernier <= 0) return;
-    const int r = ListeSelection->NombreLignesSelectionnees() > 0 ? ListeSelection->LigneSelectionnee(1) : 0;
-    const int cible = r == 0 ? (haut ? 1 : dernier) : std::clamp(haut ? r - 1 : r + 1, 1, dernier);
-    ListeSelection->ViderSelection();
-    ListeSelection->SelectionnerLigne(cible);
-    ListeSelection->MontrerSelection();
-    ListeSelection->Invalidate();
+    if (DeplacerSelectionListesInternet(ListeSelection, haut, int(Lignes.size()))) ListeSelection->Invalidate();
 }
 
 void TFicheListeSelectionInternetAliment::SaisirNom(int col, int row, bool creation, TypeToucheDeValidation& touche) {

@@ -19,6 +19,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
+#include "web/ListesCochesInternet.h"
 #include "platform/windows/CodePages.h"
 #include "tables/EtatBase.h"
 
@@ -69,15 +70,6 @@ TEcranAncre<TFicheAffInternetListeCategories> ecranListeCategories = [] {
     e.TablesSuivies = {".ICA"};
     return e;
 }();
-
-// White is the tick bitmap's transparent colour.
-QImage SansBlancCategories(QImage image) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
-}
 
 int TailleListesCategories() {
     const int s = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
@@ -185,11 +177,6 @@ std::string ChoisirFichierImageCategories(QWidget* parent) {
     return win::FromQString(d.selectedFiles().front());
 }
 
-void InscrireCocheCategories() {
-    if (vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap).isNull())
-        vcl::RegisterResource("CHECK", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(0, 0, 0), 10); });
-}
-
 } // namespace
 
 bool RectangleImageCategorie(int largeur, int hauteur, const TRect& cellule, TRect& dessin) {
@@ -224,7 +211,7 @@ TFicheAffInternetListeCategories::TFicheAffInternetListeCategories(QWidget* owne
     gras.setBold(true);
     LabelLibelleCategorie->setFont(gras);
     ListeCategories = vcl::Child<TVyxStringList>(PanelAffichage, "ListeCategories");
-    ImageCoche = SansBlancCategories(vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap));
+    ImageCoche = ImageSansBlancListesInternet("CHECK");
     DeclarerListe();
     PanelAffichage->hide();
 }
@@ -388,7 +375,7 @@ void TFicheAffInternetListeCategories::ListeCategoriesSurSelection() {
 void AfficherListeCategories(QWidget* panneau) { ecranListeCategories.Afficher(panneau); }
 void MasquerListeCategories() { ecranListeCategories.Retirer(); }
 
-void InitialiserListeCategoriesActualites() { InscrireCocheCategories(); }
+void InitialiserListeCategoriesActualites() { InscrireCocheListesInternet(); }
 
 void FinaliserListeCategoriesActualites() {
     ecranListeCategories.Finaliser();

@@ -16,6 +16,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "tables/web/SelectionInternet.h"
+#include "web/ListesCochesInternet.h"
 
 namespace tvl {
 
@@ -39,15 +40,6 @@ const LigneSelectionInternet* LigneVueSelectionInternet(TVyxCustomList* liste, i
     return &LignesVuesSelectionInternet[size_t(i)];
 }
 
-// White is the bitmaps' transparent colour.
-QImage SansBlancSelectionInternet(QImage image) {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
-}
-
 void FondSelectionInternet(vcl::TCanvas& c, const TRect& r, const LigneSelectionInternet* l, TListVyxDrawState etat) {
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : (l && EstBlocSelectionInternet(l->Genre) ? kCouleurBlocSelectionInternet : vcl::clWhite);
@@ -59,8 +51,7 @@ void DessinerCocheSelectionInternet(TVyxCustomList* liste, int, int row, TRect& 
     FondSelectionInternet(liste->Canvas(), r, l, etat);
     TFicheListeSelectionInternetNiveau* f = FicheListeSelectionInternetNiveau;
     if (!l || !f || l->Etat == kSelectionDecochee) return;
-    const QImage& image = l->Etat == kSelectionCochee ? f->ImageCoche : f->ImageCocheGrise;
-    liste->Canvas().Draw(r.Left + (r.Width() - image.width()) / 2, r.Top + (r.Height() - image.height()) / 2, image);
+    DessinerImageCentreeListesInternet(liste->Canvas(), r, l->Etat == kSelectionCochee ? f->ImageCoche : f->ImageCocheGrise);
 }
 
 void DessinerNomSelectionInternet(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -101,8 +92,7 @@ void CliquerNomSelectionInternet(TVyxCustomList* liste, int, int row, TypeTouche
 }
 
 void InscrireImagesSelectionInternet() {
-    if (vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap).isNull())
-        vcl::RegisterResource("CHECK", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(0, 0, 0), 10); });
+    InscrireCocheListesInternet();
     if (vcl::LoadResource("COCHEGRISE", vcl::TResourceType::Bitmap).isNull())
         vcl::RegisterResource("COCHEGRISE", vcl::TResourceType::Bitmap, [] { return DessinerImageCoche(QColor(150, 150, 150), 10); });
 }
@@ -160,8 +150,8 @@ TFicheListeSelectionInternetNiveau::TFicheListeSelectionInternetNiveau(QWidget* 
     BtnValider->OnClick = [this](vcl::TObject*) { BtnValiderClick(); };
     BtnAnnuler->OnClick = [this](vcl::TObject*) { BtnAnnulerClick(); };
 
-    ImageCoche = SansBlancSelectionInternet(vcl::LoadResource("CHECK", vcl::TResourceType::Bitmap));
-    ImageCocheGrise = SansBlancSelectionInternet(vcl::LoadResource("COCHEGRISE", vcl::TResourceType::Bitmap));
+    ImageCoche = ImageSansBlancListesInternet("CHECK");
+    ImageCocheGrise = ImageSansBlancListesInternet("COCHEGRISE");
     Disposer();
 }
 
@@ -204,14 +194,7 @@ void TFicheListeSelectionInternetNiveau::ConstruireListe() {
     ListeSelection->AjouterColonne("1", 50, nullptr, nullptr, DessinerCocheSelectionInternet, CliquerCocheSelectionInternet, "");
     ListeSelection->AjouterColonne("2", 190, nullptr, nullptr, DessinerNomSelectionInternet, CliquerNomSelectionInternet, "");
     l->SetVyxOptions(l->VyxOptions() | AvecModification);
-    // The fonts and row height of the main window's width class, as the user's display gives them.
-    const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
-    vcl::TFont police = l->Font();
-    police.SetName("Arial");
-    police.SetSize(TaillePoliceListe(classe));
-    l->SetFont(police);
-    l->Canvas().Font.Assign(police);
-    l->SetDefaultRowHeight(HauteurLigneListe(classe));
+    PoliceFenetrePrincipaleListesInternet(l);
     if (l->RowCount() < 2) l->SetRowCount(2);
     l->SetFixedRows(1);
     ActualiserNombreLignes();
@@ -253,13 +236,7 @@ void TFicheListeSelectionInternetNiveau::ListeSelectionKeyDown(uint16_t& key) {
     if (key != vcl::VK_UP && key != vcl::VK_DOWN) return;
     const bool haut = key == vcl::VK_UP;
     key = 0;
-    const int derniere = int(LignesVuesSelectionInternet.size());
-    if (derniere <= 0) return;
-    const int r = ListeSelection->NombreLignesSelectionnees() > 0 ? ListeSelection->LigneSelectionnee(1) : 0;
-    const int cible = r == 0 ? (haut ? 1 : derniere) : std::clamp(haut ? r - 1 : r + 1, 1, derniere);
-    ListeSelection->ViderSelection();
-    ListeSelection->SelectionnerLigne(cible);
-    ListeSelection->MontrerSelection();
+    DeplacerSelectionListesInternet(ListeSelection, haut, int(LignesVuesSelectionInternet.size()));
 }
 
 int32_t SelectionInternetOuvrir(uint8_t genreElement, uint8_t genreSelection, uint32_t element, const std::string& titre) {

@@ -15,6 +15,7 @@
 
 #include "Boucle.h"
 #include "ComptesALEcran.h"
+#include "CompositionSiteDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "ProfesseursEssai.h"
@@ -82,20 +83,15 @@ void TaperDateAgenda(vcl::TDateTimePicker* d, double date) {
     QTest::keyClick(d, Qt::Key_Tab);
 }
 
-class AgendaInternetDemo : public FenetreSurDemo {
+class AgendaInternetDemo : public PageInternetDemoEssai {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
     ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
 
     void OuvrirGestionnaire() {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
-            profils, {{kGestionnaireAgenda, "Gestion de l'agenda", "Agenda", {kSansActualitesAgenda, kSansSaisieActualitesAgenda, kSansMenusAgenda},
-                       {Droit::SBSaisieAgenda}}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kGestionnaireAgenda, [] { return ConnecterEtChoisirModeAcces({}); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 860));
+        ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet({kGestionnaireAgenda, "Gestion de l'agenda", "Agenda",
+                                                         {kSansActualitesAgenda, kSansSaisieActualitesAgenda, kSansMenusAgenda},
+                                                         {Droit::SBSaisieAgenda}},
+                                                        {}, 1280, 860));
         ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieAgendaHorsModeEnseignant(0));
         ASSERT_TRUE(ModeAccesEnModification());
     }
@@ -135,15 +131,6 @@ public:
         for (const LigneEvenementAgenda& e : v)
             if (e.Titre == titre) return &e;
         return nullptr;
-    }
-    void Rouvrir() {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(Base(), false));
-        essai_coquille::TournerJusquAOisivete();
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The main window on the demonstration base for an administrator made on the users screen, and the
-// way to a page of the web spaces: Internet tab, "Composition du site", a space's button, a click on
-// a row's label; the base saved, closed and opened again.
+// The main window on the demonstration base for a user made on the users screen, the way to a page
+// of the Internet tab, the base saved, closed and opened again; for the web spaces' page: "Composition
+// du site", a space's button, a click on a row's label.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,32 +24,55 @@
 
 namespace tvl::essai_demo {
 
-class CompositionSiteDemoEssai : public FenetreSurDemo {
+// The pages chosen and the password question put back after the test.
+class PageInternetDemoEssai : public FenetreSurDemo {
 public:
     ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
 
+    // The user typed on the users screen, logged in with that command line, the window at that size.
+    void ConnecterCompteInternet(const essai_comptes::CompteALEcran& compte, const std::vector<std::string>& ligne, int largeur,
+                                 int hauteur) {
+        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {compte}));
+        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
+        ASSERT_TRUE(connexion_->Connecter(compte.Compte, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
+    }
+    // Internet tab, then a click on that page's tab.
+    void OuvrirPageInternet(int page) {
+        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
+        QTabWidget* o = OngletsNet();
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->isTabVisible(page)) << page;
+        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(page).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    void Rouvrir() {
+        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
+        essai_coquille::TournerJusquAOisivete();
+    }
+};
+
+class CompositionSiteDemoEssai : public PageInternetDemoEssai {
+public:
     ~CompositionSiteDemoEssai() override {
         MasquerCompositionEspaceInternet();
         ChoisirEspaceComposition(kEspaceCompositionEtablissement);
     }
     // The administrator typed on the users screen, logged in with that command line.
     void OuvrirAdministrateurComposition(const ::essai::CompteEssai& compte, const char* nom, const std::vector<std::string>& ligne) {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{compte, nom}}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(compte, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
+        ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet({compte, nom}, ligne, 1280, 800));
         ASSERT_TRUE(AdministrationEcrans.EstAdministrateur());
     }
     // Internet tab, composition page, the space chosen with its button.
     void OuvrirEspaceComposition(int espace) {
-        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-        QTabWidget* o = OngletsNet();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(kPageNetCompositionSiteProfesseur));
-        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetCompositionSiteProfesseur).center());
-        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageInternet(kPageNetCompositionSiteProfesseur));
         TFicheAffichageCompositionEspaceInternet* c = FicheAffichageCompositionEspaceInternet();
         ASSERT_NE(c, nullptr);
         TVyxSpeedButton* b = espace == kEspaceCompositionProfesseurs ? c->BtnAffProfesseur : c->BtnAffParent;
@@ -75,15 +98,6 @@ public:
     }
     void CliquerLigne(uint32_t onglet) { CliquerLigne(DonnerCompositionEtablissement(), onglet); }
     static void Cocher(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
-    void Rouvrir() {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(Base(), false));
-        essai_coquille::TournerJusquAOisivete();
-    }
 };
 
 } // namespace tvl::essai_demo

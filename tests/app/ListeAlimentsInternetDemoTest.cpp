@@ -16,6 +16,7 @@
 
 #include "Boucle.h"
 #include "ComptesALEcran.h"
+#include "CompositionSiteDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SaisiesEnPlaceEssai.h"
@@ -76,10 +77,8 @@ void CliquerBoutonPlatsDemo(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-class ListeAlimentsInternetDemo : public FenetreSurDemo {
+class ListeAlimentsInternetDemo : public PageInternetDemoEssai {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
     ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
 
@@ -89,21 +88,13 @@ public:
     }
 
     void OuvrirGestionnairePlats() {
-        const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {kCompteGestionPlats}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kGestionPlats, [] { return ConnecterEtChoisirModeAcces({}); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 900));
+        ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteGestionPlats, {}, 1400, 900));
         ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
         ASSERT_TRUE(ModeAccesEnModification());
         ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieMenusHorsModeEnseignant());
     }
     void OuvrirPageMenusPlats() {
-        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-        QTabWidget* o = OngletsNet();
-        ASSERT_NE(o, nullptr);
-        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
-        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageInternet(kPageNetMenus));
         ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
         ASSERT_NE(Grille(), nullptr);
     }
@@ -182,15 +173,6 @@ public:
         TexteAlimentsDuRepas(repas, plat, " / ", t);
         return t;
     }
-    void RouvrirPlats() {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-        essai_coquille::TournerJusquAOisivete();
-    }
 };
 
 TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
@@ -257,7 +239,7 @@ TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
     EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
     EXPECT_FALSE(TableAlimentsInternetExiste());
 
-    ASSERT_NO_FATAL_FAILURE(RouvrirPlats());
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
     repas = RepasDuMidi(jour);
     ASSERT_NE(repas, 0u);
     EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
