@@ -84,7 +84,7 @@ public:
 
     void TearDown() override {
         FinaliserListeAlimentsInternet();
-        FenetreSurDemo::TearDown();
+        PageInternetDemoEssai::TearDown();
     }
 
     void OuvrirGestionnairePlats() {
