@@ -20,6 +20,7 @@
 
 #include "Boucle.h"
 #include "ComptesALEcran.h"
+#include "CompositionSiteDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "MenusEssai.h"
@@ -62,10 +63,8 @@ const essai_comptes::CompteALEcran kCompteGestionMenus{kGestionMenus, "Gestion d
                                                        {kDecocheAccesActualitesMenus, kDecocheSaisieActualitesMenus, kDecocheAgendaMenus},
                                                        {Droit::SBSaisieMenus}};
 
-class MenusCantineInternetDemo : public FenetreSurDemo {
+class MenusCantineInternetDemo : public PageInternetDemoEssai {
 public:
-    ::essai::GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
-    ::essai::GardeCrochet<bool> motDePasse_{MotDePasseALOuverture};
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
     ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
     std::string profils;
@@ -73,21 +72,13 @@ public:
     // The menus user typed on the users screen, logged in with that command line.
     void OuvrirGestionnaire(const std::vector<std::string>& ligne = {}) {
         profils = dossier.filePath("Tvl2007.Profils").toStdString();
-        ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {kCompteGestionMenus}));
-        connexion_.emplace(::essai::ConnexionDonnees::FichierExistant{profils});
-        ASSERT_TRUE(connexion_->Connecter(kGestionMenus, [ligne] { return ConnecterEtChoisirModeAcces(ligne); }));
-        ASSERT_NO_FATAL_FAILURE(Ouvrir(1400, 900));
+        ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteGestionMenus, ligne, 1400, 900));
         ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
         ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieMenus());
     }
     // Internet tab, then the menus page by its tab.
     void OuvrirPageMenus() {
-        ASSERT_TRUE(CliquerOnglet(kOngletInternet));
-        QTabWidget* o = OngletsNet();
-        ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(o->isTabVisible(kPageNetMenus));
-        QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(kPageNetMenus).center());
-        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NO_FATAL_FAILURE(OuvrirPageInternet(kPageNetMenus));
         ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
         ASSERT_NE(FicheAffInternetMenus(), nullptr);
         ASSERT_NE(Grille(), nullptr);
@@ -163,15 +154,6 @@ public:
         return r;
     }
     static std::string Ansi(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
-    void Rouvrir() {
-        FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        ASSERT_TRUE(FermerBaseApresConfirmation());
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(Base(), false)) << essai_coquille::MessagesVus(messages);
-        essai_coquille::TournerJusquAOisivete();
-    }
     // A school day of the year's second month, a Tuesday that no public holiday takes.
     static double JourDeTest(int& annee, int& mois) {
         const double premier = LireCalendrier().PremierJour;
