@@ -16,7 +16,7 @@
 
 #include "Boucle.h"
 #include "ComptesALEcran.h"
-#include "CompositionSiteDemoEssai.h"
+#include "MenusCantineDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SaisiesEnPlaceEssai.h"
@@ -77,14 +77,14 @@ void CliquerBoutonPlatsDemo(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-class ListeAlimentsInternetDemo : public PageInternetDemoEssai {
+class ListeAlimentsInternetDemo : public PageMenusDemoEssai {
 public:
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
     ::essai::GardeCrochet<PeriodeMensuelleRetenue> periode_{PeriodeRetenue()};
 
     void TearDown() override {
         FinaliserListeAlimentsInternet();
-        PageInternetDemoEssai::TearDown();
+        PageMenusDemoEssai::TearDown();
     }
 
     void OuvrirGestionnairePlats() {
@@ -97,48 +97,6 @@ public:
         ASSERT_NO_FATAL_FAILURE(OuvrirPageInternet(kPageNetMenus));
         ASSERT_EQ(PageNetAffichee(), kPageNetMenus + 1);
         ASSERT_NE(Grille(), nullptr);
-    }
-    static TTableauMenus* Grille() { return FicheAffInternetMenus() ? FicheAffInternetMenus()->Tableau.data() : nullptr; }
-    static void AllerAuMoisPlats(int annee, int mois) {
-        TFicheAffInternetMenus* e = FicheAffInternetMenus();
-        ASSERT_NE(e, nullptr);
-        for (int n = 0; n < 14 && e->Periode->AnneeChoisie() * 12 + e->Periode->MoisChoisi() != annee * 12 + mois; ++n) {
-            QWidget* b = e->Periode->AnneeChoisie() * 12 + e->Periode->MoisChoisi() > annee * 12 + mois ? e->Periode->BoutonDecMois
-                                                                                                         : e->Periode->BoutonIncMois;
-            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-            essai_coquille::TournerJusquAOisivete();
-        }
-        ASSERT_EQ(e->Periode->MoisChoisi(), mois);
-    }
-    // A lunch's cell, its first line.
-    static QPoint PointDuMidi(double date) {
-        TTableauMenus* g = Grille();
-        for (int col = 1; col <= g->NombreColonnesDonnees(); ++col)
-            for (int row = 1; row <= g->RangeesSemaines(); ++row)
-                if (std::abs(g->DateDeCellule(col, row) - date) < 0.01) {
-                    vcl::TRect r;
-                    g->RectangleCellule(col, row, r);
-                    return QPoint((r.Left + r.Right) / 2, r.Top + 24);
-                }
-        return {-1, -1};
-    }
-    static void DoubleCliquerMidi(double date) {
-        const QPoint p = PointDuMidi(date);
-        ASSERT_GE(p.x(), 0);
-        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, p);
-        essai_coquille::TournerJusquAOisivete();
-    }
-    // The meal dialog opened by `ouvrir`, answered once by `repondre`; how many were answered.
-    static int DansDialogueRepasPlats(const std::function<void()>& ouvrir, const std::function<void(TFicheAffInternetSaisieRepas*)>& repondre) {
-        int vus = 0;
-        test::Repondeur<TFicheAffInternetSaisieRepas> r([&](TFicheAffInternetSaisieRepas* d) {
-            ++vus;
-            repondre(d);
-        });
-        ouvrir();
-        essai_coquille::TournerJusquAOisivete();
-        return vus;
     }
     // The dish list a panel of the dialog opens, answered once by `repondre`; its result.
     static int DansListePlats(TVyxPanel* panneau, const std::function<void(TFicheListeSelectionInternetAliment*)>& repondre) {
@@ -180,10 +138,10 @@ TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
     ASSERT_NO_FATAL_FAILURE(OuvrirPageMenusPlats());
     int annee, mois;
     const double jour = JourDeTestPlats(annee, mois);
-    ASSERT_NO_FATAL_FAILURE(AllerAuMoisPlats(annee, mois));
+    ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
     ASSERT_EQ(RepasDuMidi(jour), 0u);
 
-    const int vus = DansDialogueRepasPlats([&] { DoubleCliquerMidi(jour); }, [&](TFicheAffInternetSaisieRepas* d) {
+    const int vus = DansDialogueRepas([&] { DoubleCliquerCellule(jour); }, [&](TFicheAffInternetSaisieRepas* d) {
         // the cheeses: a new one typed in the edit mode, then ticked
         DansListePlats(d->EditFromage, [&](TFicheListeSelectionInternetAliment* l) {
             EXPECT_EQ(l->windowTitle(), win::ToQString(TraduireCle("EcnLstSelectionInternetAlimentFromage")));
@@ -224,7 +182,7 @@ TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
 
     // The meal opened again: the cheese list shows its ticks; one unticked, then the dialog
     // cancelled: nothing changes.
-    ASSERT_EQ(DansDialogueRepasPlats([&] { DoubleCliquerMidi(jour); },
+    ASSERT_EQ(DansDialogueRepas([&] { DoubleCliquerCellule(jour); },
                                      [&](TFicheAffInternetSaisieRepas* d) {
                                          EXPECT_EQ(d->EditFromage->Caption(), "Bleu d'Auvergne / Tomme de Savoie");
                                          DansListePlats(d->EditFromage, [&](TFicheListeSelectionInternetAliment* l) {
