@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "foundation/Trace.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetQa.h"
@@ -46,7 +48,11 @@ public:
         EcrireCalendrier(c);
         CreerCategoriesParDefaut();
     }
-    void TearDown() override { essai::RendreBase(); }
+    // a test that registered the tables with the record-file layer leaves none registered
+    void TearDown() override {
+        ReseauLibererRegistre();
+        essai::RendreBase();
+    }
 
     static uint32_t Eleve_(const std::string& nom) {
         Eleve e;
@@ -556,6 +562,7 @@ TEST_F(InformationsDiversesTables, ReponsesDuFichierControlees) {
     ReseauLibererRegistre();
     DeclarerTables();
     std::vector<std::string> traces;
+    essai::GardeCrochet<std::function<void(TCustomTraceur*, const std::string&)>> trace{TraceurParDefaut()->SurLigne};
     TraceurParDefaut()->SurLigne = [&](TCustomTraceur*, const std::string& l) { traces.push_back(l); };
     uint32_t identFichier = 5000;
     for (const auto& c : cas) {
@@ -582,7 +589,6 @@ TEST_F(InformationsDiversesTables, ReponsesDuFichierControlees) {
             EXPECT_NE(traces.back().find(std::to_string(identFichier)), std::string::npos) << traces.back();
         }
     }
-    TraceurParDefaut()->SurLigne = {};
     // The kept ones came from the web.
     EXPECT_EQ(LireEnregistrement<ReponseQuestionnaire>(ReponseQuestionnaireDe(info1, p4))->ReponseSurInternet, 1);
 }
