@@ -471,6 +471,7 @@ TEST_F(InformationsDiversesTables, AttenteDesListes) {
     ASSERT_TRUE(GroupesCreer("ALLEMAND"));
     const uint32_t allemand = NumeroCourant(UniteGroupes());
     std::vector<std::string> attente;
+    essai::GardeCrochet<decltype(ControlesDonnees.Attente)> gardeAttente{ControlesDonnees.Attente};
     ControlesDonnees.Attente.Montrer = [&](const std::string&, uint32_t n) { attente.push_back("montrer " + std::to_string(n)); };
     ControlesDonnees.Attente.Cacher = [&] { attente.push_back("cacher"); };
     const auto ensemble = [](std::initializer_list<uint32_t> valeurs) {
