@@ -9,6 +9,7 @@
 
 #include "foundation/Couleurs.h"
 #include "platform/vcl/Graphics.h"
+#include "web/ListesCochesInternet.h"
 
 namespace tvl {
 
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int kBandeJourMensuel = 16, kHauteurLigneMensuel = 16, kPasLigneMensuel = 17, kMargeMensuel = 3;
 constexpr int kHauteurTitreMensuel = 40, kBandeRepasMensuel = 20;
-
-QImage ImageBlancTransparentMensuel(const char* nom) {
-    QImage image = vcl::LoadResource(nom, vcl::TResourceType::Bitmap).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, 0);
-    return image;
-}
 
 std::string JourEtMoisMensuel(TDateTime date) {
     int32_t a, m, j;
@@ -78,8 +71,8 @@ TTableauMensuel::TTableauMensuel(QWidget* parent, const ParametresTableauMensuel
             colonneVersJour_[++joursColonnes_] = jour;
             jourVersColonne_[jour] = joursColonnes_;
         }
-    imagePublie_ = ImageBlancTransparentMensuel("Info");
-    imageNonPublie_ = ImageBlancTransparentMensuel("InfoNonPub");
+    imagePublie_ = ImageSansBlancListesInternet("Info");
+    imageNonPublie_ = ImageSansBlancListesInternet("InfoNonPub");
     CreerCoches();
     SurRequeteModification = [this](vcl::TObject*, TListCoord) {
         DemanderModification();
