@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -390,27 +391,34 @@ bool ParcourirNumerosInfos(TTableStockage* t, const std::vector<uint32_t>& numer
 
 double PremierJourAnneeInfos() { return LireCalendrier().PremierJour; }
 
-// The answers to the item of the pupils of the class (group) who were in it on their answer's date,
-// until `action` answers True.
-bool ReponsesDesElevesDeClasse(uint32_t info, uint32_t classe, const std::function<bool(uint32_t reponse)>& action) {
+// The answers to the item of the listed pupils who were members (`membre`, the pupil current) on
+// their answer's date, until `action` answers True.
+bool ReponsesDesElevesInfos(uint32_t info, const std::vector<uint32_t>& eleves, const std::function<bool(double date)>& membre,
+                            const std::function<bool(uint32_t reponse)>& action) {
     TTableStockage* te = UniteEleves().Table();
-    if (!te || !TR_Infos() || info == 0 || classe == 0) return false;
-    const double debut = PremierJourAnneeInfos();
     TPositionSauvee pe(te);
-    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, debut + 364)) {
+    for (uint32_t eleve : eleves) {
         const uint32_t reponse = ReponseQuestionnaireDe(info, eleve);
         if (reponse == 0) continue;
         const auto r = LireEnregistrement<ReponseQuestionnaire>(*Unite_ReponsesQuestionnaire, reponse);
-        if (!r || !StockageAllerAuRecord(te, eleve) || !EleveEstDansClasseALaDate(classe, r->DateReponse)) continue;
+        if (!r || !StockageAllerAuRecord(te, eleve) || !membre(r->DateReponse)) continue;
         if (action(reponse)) return true;
     }
     return false;
 }
 
+// The answers to the item of the pupils of the class (group) who were in it on their answer's date,
+// until `action` answers True.
+bool ReponsesDesElevesDeClasse(uint32_t info, uint32_t classe, const std::function<bool(uint32_t reponse)>& action) {
+    if (!UniteEleves().Table() || !TR_Infos() || info == 0 || classe == 0) return false;
+    const double debut = PremierJourAnneeInfos();
+    return ReponsesDesElevesInfos(info, ElevesDeClasseEntreDates(classe, debut, debut + 364),
+                                  [classe](double date) { return EleveEstDansClasseALaDate(classe, date); }, action);
+}
+
 bool ReponsesDesElevesDeGroupe(uint32_t info, uint32_t groupe, const std::function<bool(uint32_t reponse)>& action) {
-    TTableStockage* te = UniteEleves().Table();
     TTableStockage* tg = UniteGroupes().Table();
-    if (!te || !tg || !TR_Infos() || info == 0 || groupe == 0) return false;
+    if (!UniteEleves().Table() || !tg || !TR_Infos() || info == 0 || groupe == 0) return false;
     const double debut = PremierJourAnneeInfos();
     std::vector<uint32_t> eleves;
     {
@@ -425,15 +433,7 @@ bool ReponsesDesElevesDeGroupe(uint32_t info, uint32_t groupe, const std::functi
             },
             nullptr, false, debut, debut + 364);
     }
-    TPositionSauvee pe(te);
-    for (uint32_t eleve : eleves) {
-        const uint32_t reponse = ReponseQuestionnaireDe(info, eleve);
-        if (reponse == 0) continue;
-        const auto r = LireEnregistrement<ReponseQuestionnaire>(*Unite_ReponsesQuestionnaire, reponse);
-        if (!r || !StockageAllerAuRecord(te, eleve) || !EleveEstDansGroupeALaDate(groupe, r->DateReponse)) continue;
-        if (action(reponse)) return true;
-    }
-    return false;
+    return ReponsesDesElevesInfos(info, eleves, [groupe](double date) { return EleveEstDansGroupeALaDate(groupe, date); }, action);
 }
 
 void SupprimerReponsesListees(const std::vector<uint32_t>& reponses) {
