@@ -15,7 +15,6 @@ std::vector<RepasLuCantine> LireRepasCantineEntre(double debut, double fin, cons
     std::vector<RepasLuCantine> lus;
     TTableStockage* t = UniteRepas().Table();
     if (!t || debut > fin) return lus;
-    std::vector<RepasLuCantine> trouves;
     {
         TPositionSauvee position(t);
         RepasCantine& r = RepasCourant();
@@ -29,14 +28,12 @@ std::vector<RepasLuCantine> LireRepasCantineEntre(double debut, double fin, cons
             l.Numero = StockageNumeroRecordCourant(t);
             l.Date = r.Date;
             l.Titre = r.Nom.Texte();
-            trouves.push_back(std::move(l));
+            lus.push_back(std::move(l));
         }
     }
-    for (RepasLuCantine& l : trouves) {
+    for (RepasLuCantine& l : lus)
         for (int ligne = 1; ligne <= 6; ++ligne)
             TexteAlimentsDuRepas(l.Numero, PlatDeLigneMenu(ligne), separateur, l.Plats[size_t(ligne - 1)]);
-        lus.push_back(std::move(l));
-    }
     return lus;
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 // 1: the listed rows first, by name; 2: by kind and name.
 constexpr uint32_t kIndexListeSelectionAliments = 1, kIndexPlatSelectionAliments = 2;
-// The links' index on (meal, dish).
-constexpr uint32_t kIndexLiensRepasSelectionAliments = 2;
 
 TTableStockage* TableSelectionAliments = nullptr;
 
@@ -32,22 +30,6 @@ void DefinirIndexSelectionAliments() {
     StockageDefinirIndex(TableSelectionAliments, kIndexPlatSelectionAliments, 2, false);
     StockageDefinirPartieCle(TableSelectionAliments, kIndexPlatSelectionAliments, 1, &l.Plat, 1, ComparerOctet);
     StockageDefinirPartieCle(TableSelectionAliments, kIndexPlatSelectionAliments, 2, &l.Nom, sizeof l.Nom, ComparerChaineCourte);
-}
-
-// The meal's links, dish to link record, read through the links index: never every link.
-std::map<uint32_t, uint32_t> LiensDuRepasSelectionAliments(uint32_t repas) {
-    std::map<uint32_t, uint32_t> liens;
-    TTableStockage* t = UniteRelationsRepasAliment().Unite.Table();
-    if (repas == 0 || !t) return liens;
-    TPositionSauvee position(t);
-    RelationInternet& r = RelationRepasAlimentCourante();
-    std::memset(&r, 0, sizeof r);
-    r.A = repas;
-    StockageChercherCle(t, kIndexLiensRepasSelectionAliments);
-    for (bool ok = StockageStatut > 0; ok && RelationRepasAlimentCourante().A == repas;
-         ok = StockageAllerAuSuivant(t, kIndexLiensRepasSelectionAliments))
-        liens[RelationRepasAlimentCourante().B] = StockageNumeroRecordCourant(t);
-    return liens;
 }
 
 void AjouterLigneSelectionAliment(const Aliment& a, uint32_t numero, uint32_t lien, bool liste) {
@@ -66,7 +48,7 @@ void AjouterLigneSelectionAliment(const Aliment& a, uint32_t numero, uint32_t li
 void RemplirSelectionAliments(uint32_t repas) {
     TTableStockage* aliments = UniteAliments().Table();
     if (!aliments) return;
-    const auto liens = LiensDuRepasSelectionAliments(repas);
+    const auto liens = LiensDuRepasCantine(repas);
     ParcourirNumeros(aliments, [&] {
         const uint32_t numero = StockageNumeroRecordCourant(aliments);
         const auto lien = liens.find(numero);
@@ -258,7 +240,7 @@ void TableAlimentsInternetAppliquer(uint32_t repas) {
         // filling may be gone, its number given since to another meal's link.
         TCrochetTable crochet;
         if (LireEnregistrement<RepasCantine>(repas)) {
-            const auto liens = LiensDuRepasSelectionAliments(repas);
+            const auto liens = LiensDuRepasCantine(repas);
             LongSet nouveaux, anciens;
             LongSetInitialiser(nouveaux);
             LongSetInitialiser(anciens);

@@ -121,21 +121,6 @@ DescriptionTable DescriptionLiensCantine() {
     return d;
 }
 
-// The dishes linked to the meal, through the links index (meal, dish): never every dish.
-std::vector<uint32_t> AlimentsLiesAuRepas(uint32_t repas) {
-    std::vector<uint32_t> aliments;
-    TUniteTable& liens = Unite_RelationsRepasAliment->Unite;
-    if (repas == 0 || !liens.Table()) return aliments;
-    TPositionSauvee position(liens.Table());
-    RelationInternet& r = Courant<RelationInternet>(liens);
-    std::memset(&r, 0, sizeof r);
-    r.A = repas;
-    StockageChercherCle(liens.Table(), kIndexRepasAliment);
-    for (bool ok = StockageStatut > 0; ok && r.A == repas; ok = StockageAllerAuSuivant(liens.Table(), kIndexRepasAliment))
-        aliments.push_back(r.B);
-    return aliments;
-}
-
 // The meal's dishes of that kind, sorted as the name index sorts them.
 std::vector<uint32_t> AlimentsDuRepasParNom(uint32_t repas, uint8_t plat) {
     struct Trouve {
@@ -146,7 +131,7 @@ std::vector<uint32_t> AlimentsDuRepasParNom(uint32_t repas, uint8_t plat) {
     TTableStockage* t = Unite_Aliments->Table();
     if (!t) return {};
     TPositionSauvee position(t);
-    for (uint32_t numero : AlimentsLiesAuRepas(repas)) {
+    for (const auto& [numero, lien] : LiensDuRepasCantine(repas)) {
         if (!StockageAllerAuRecord(t, numero) || AlimentCourant().Plat != plat) continue;
         trouves.push_back({numero, AlimentCourant().Nom});
     }
@@ -298,6 +283,20 @@ bool RepasTrouverParDate(double date) {
 
 TUniteRelations& UniteRelationsRepasAliment() { return *Unite_RelationsRepasAliment; }
 RelationInternet& RelationRepasAlimentCourante() { return Unite_RelationsRepasAliment->Courante(); }
+
+std::map<uint32_t, uint32_t> LiensDuRepasCantine(uint32_t repas) {
+    std::map<uint32_t, uint32_t> liens;
+    TTableStockage* t = Unite_RelationsRepasAliment->Unite.Table();
+    if (repas == 0 || !t) return liens;
+    TPositionSauvee position(t);
+    RelationInternet& r = Unite_RelationsRepasAliment->Courante();
+    std::memset(&r, 0, sizeof r);
+    r.A = repas;
+    StockageChercherCle(t, kIndexRepasAliment);
+    for (bool ok = StockageStatut > 0; ok && r.A == repas; ok = StockageAllerAuSuivant(t, kIndexRepasAliment))
+        liens[r.B] = StockageNumeroRecordCourant(t);
+    return liens;
+}
 
 void CreerRelationsRepasAliments(LongSet& aliments, uint32_t repas) {
     Unite_RelationsRepasAliment->CreerDuTableau(aliments, repas);

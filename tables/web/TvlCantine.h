@@ -3,6 +3,7 @@
 // and the links of a meal to its dishes. A lunch is dated by the day itself, a dinner by the day
 // plus one half.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "foundation/LongSet.h"
@@ -87,6 +88,8 @@ bool RepasTrouverParDate(double date);
 // The links: A the meal, B the dish (record numbers).
 TUniteRelations& UniteRelationsRepasAliment();
 RelationInternet& RelationRepasAlimentCourante();
+// The meal's links, dish to link record, read through the links index: never every link.
+std::map<uint32_t, uint32_t> LiensDuRepasCantine(uint32_t repas);
 // Links every listed dish to the meal; on return the set holds the dishes actually linked.
 void CreerRelationsRepasAliments(LongSet& aliments, uint32_t repas);
 void SupprimerRelationRepasAliment();
