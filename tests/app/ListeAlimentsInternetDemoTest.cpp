@@ -126,11 +126,6 @@ public:
             if (x.Date == jour) return x.Numero;
         return 0;
     }
-    static std::string PlatsDuRepasDemo(uint32_t repas, uint8_t plat) {
-        std::string t;
-        TexteAlimentsDuRepas(repas, plat, " / ", t);
-        return t;
-    }
 };
 
 TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
@@ -176,8 +171,8 @@ TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
     ASSERT_EQ(vus, 1);
     uint32_t repas = RepasDuMidi(jour);
     ASSERT_NE(repas, 0u);
-    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
-    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatPrincipal), "");
+    EXPECT_EQ(PlatsDuRepas(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
+    EXPECT_EQ(PlatsDuRepas(repas, kPlatPrincipal), "");
     EXPECT_FALSE(TableAlimentsInternetExiste());
 
     // The meal opened again: the cheese list shows its ticks; one unticked, then the dialog
@@ -194,13 +189,13 @@ TEST_F(ListeAlimentsInternetDemo, PlatsCreesCochesPuisRelus) {
                                          QTest::mouseClick(d->ButtonAnnuler, Qt::LeftButton);
                                      }),
               1);
-    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
+    EXPECT_EQ(PlatsDuRepas(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
     EXPECT_FALSE(TableAlimentsInternetExiste());
 
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     repas = RepasDuMidi(jour);
     ASSERT_NE(repas, 0u);
-    EXPECT_EQ(PlatsDuRepasDemo(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
+    EXPECT_EQ(PlatsDuRepas(repas, kPlatFromage), "Bleu d'Auvergne / Tomme de Savoie");
     ASSERT_TRUE(AlimentsTrouverParNom("Poulet basquaise")) << "a dish created in a list cancelled stays a dish";
     EXPECT_EQ(AlimentCourant().Plat, kPlatPrincipal);
 }

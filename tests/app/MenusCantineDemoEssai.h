@@ -7,11 +7,14 @@
 #include <QTest>
 #include <QWidget>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Boucle.h"
 #include "CompositionSiteDemoEssai.h"
 #include "foundation/DateHeure.h"
+#include "tables/web/TvlCantine.h"
 #include "web/MenusInternet.h"
 #include "web/PeriodeMensuelle.h"
 
@@ -19,6 +22,12 @@ namespace tvl::essai_demo {
 
 class PageMenusDemoEssai : public PageInternetDemoEssai {
 public:
+    // The meal's dishes of one kind as the grid and the dialog show them.
+    static std::string PlatsDuRepas(uint32_t repas, uint8_t plat) {
+        std::string t;
+        TexteAlimentsDuRepas(repas, plat, " / ", t);
+        return t;
+    }
     static TTableauMenus* Grille() { return FicheAffInternetMenus() ? FicheAffInternetMenus()->Tableau.data() : nullptr; }
     static void Cliquer(QWidget* w) {
         ASSERT_NE(w, nullptr);

@@ -279,12 +279,6 @@ void CreerEtCocherPlats(TFicheListeSelectionInternetAliment* l, const std::vecto
     cliquer(l->BtnValider);
 }
 
-std::string TextePlatsRepas(uint32_t repas, uint8_t plat) {
-    std::string t;
-    TexteAlimentsDuRepas(repas, plat, " / ", t);
-    return t;
-}
-
 // A lunch with a dish of every kind, the main course two: the dishes created and ticked in their
 // lists opened from the panels (the starter's with the Tab key), shown in the grid, and all there
 // after the base is saved, closed and opened again.
@@ -338,7 +332,7 @@ TEST_F(MenusCantineInternetDemo, RepasEtSesPlatsEnregistresPuisRouverts) {
     EXPECT_EQ(listesVues, 6) << "one list a kind, the starter's opened once";
     ASSERT_EQ(RepasDuJour(jour).size(), 1u);
     uint32_t repas = RepasDuJour(jour)[0].Numero;
-    for (const Choix& c : choix) EXPECT_EQ(TextePlatsRepas(repas, c.Plat), c.EnGrille) << int(c.Plat);
+    for (const Choix& c : choix) EXPECT_EQ(PlatsDuRepas(repas, c.Plat), c.EnGrille) << int(c.Plat);
     // the grid: the title once in the day's band, one kind a line in the order of the menu
     const auto& elements = Grille()->Elements();
     std::vector<std::string> lignes;
@@ -354,7 +348,7 @@ TEST_F(MenusCantineInternetDemo, RepasEtSesPlatsEnregistresPuisRouverts) {
     ASSERT_EQ(RepasDuJour(jour).size(), 1u);
     repas = RepasDuJour(jour)[0].Numero;
     EXPECT_EQ(RepasDuJour(jour)[0].Nom, "Menu complet");
-    for (const Choix& c : choix) EXPECT_EQ(TextePlatsRepas(repas, c.Plat), c.EnGrille) << int(c.Plat);
+    for (const Choix& c : choix) EXPECT_EQ(PlatsDuRepas(repas, c.Plat), c.EnGrille) << int(c.Plat);
     // and the dialog opened again shows them
     ASSERT_NO_FATAL_FAILURE(OuvrirPageMenus());
     ASSERT_NO_FATAL_FAILURE(AllerAuMois(annee, mois));
@@ -365,7 +359,7 @@ TEST_F(MenusCantineInternetDemo, RepasEtSesPlatsEnregistresPuisRouverts) {
                                     QTest::mouseClick(d->ButtonAnnuler, Qt::LeftButton);
                                 }),
               1);
-    EXPECT_EQ(TextePlatsRepas(repas, kPlatDessert), "Compote") << "cancelled: the links stay";
+    EXPECT_EQ(PlatsDuRepas(repas, kPlatDessert), "Compote") << "cancelled: the links stay";
 }
 
 // Supprimer asks first: No keeps the meal, Yes deletes it with its dishes' links.
