@@ -9,7 +9,15 @@
 #include "web/InternetStyleCaractere.h"
 #include "web/InternetTextesInformatifs.h"
 #include "web/ListeAlimentsInternet.h"
+#include "web/FicheImpInternetActualite.h"
+#include "web/InternetInfosDiverses.h"
 #include "web/ListeCategories.h"
+#include "web/ListeInfosDiversesInternet.h"
+#include "web/ListeReponsesInternet.h"
+#include "web/ModificationsInfosDiverses.h"
+#include "web/ReponsesInfosDiversesInternet.h"
+#include "web/ResumeReponsesInfosDiverses.h"
+#include "web/SaisiesInfosDiverses.h"
 #include "web/MenusInternet.h"
 #include "web/PagesCochesInternet.h"
 #include "web/SelectionCouleurWeb.h"
@@ -32,6 +40,15 @@ constexpr Module kModulesPublication[] = {
     {"CompositionSite", InitialiserCompositionSite, FinaliserCompositionSite},
     {"ListeCategoriesActualites", InitialiserListeCategoriesActualites, FinaliserListeCategoriesActualites},
     {"ListeAlimentsInternet", nullptr, FinaliserListeAlimentsInternet},
+    {"ListeReponsesInternet", nullptr, FinaliserListeReponsesInternet},
+    {"ModificationsInfosDiverses", nullptr, FinaliserModificationsInfosDiverses},
+    {"ReponsesInfosDiversesInternet", nullptr, FinaliserReponsesInfosDiversesInternet},
+    {"ResumeReponsesInfosDiverses", nullptr, FinaliserResumeReponsesInfosDiverses},
+    {"SaisiesInfosDiverses", InitialiserSaisiesInfosDiverses, FinaliserSaisiesInfosDiverses},
+    // after the panels it docks: it leaves first
+    {"ListeInfosDiversesInternet", InitialiserListeInfosDiversesInternet, FinaliserListeInfosDiversesInternet},
+    {"InternetInfosDiverses", InitialiserInternetInfosDiverses, FinaliserInternetInfosDiverses},
+    {"ImpInternetActualite", InitialiserImpInternetActualite, FinaliserImpInternetActualite},
     {"MenusInternet", InitialiserMenusInternet, FinaliserMenusInternet},
     {"ImpInternetMenus", InitialiserImpInternetMenus, FinaliserImpInternetMenus},
     {"AgendaInternet", InitialiserAgendaInternet, FinaliserAgendaInternet},
