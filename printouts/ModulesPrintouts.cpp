@@ -13,6 +13,7 @@
 #include "printouts/lists/EcnImpListeIP.h"
 #include "printouts/lists/EcnImpListeGroupe.h"
 #include "printouts/lists/EcnImpListeMatiere.h"
+#include "printouts/lists/EcnImpMotDePasseProfKorvi.h"
 #include "printouts/lists/EcnImpListePersonnel.h"
 #include "printouts/lists/EcnImpListeProfesseur.h"
 #include "printouts/lists/EcnImpListeResponsable.h"
@@ -67,6 +68,7 @@ constexpr Module kModules[] = {
     {"EcnImpResultatSuiviAnHistorique", InitialiserImpResultatSuiviAnHistorique, FinaliserImpResultatSuiviAnHistorique},
     {"EcnImpResultatBrevetProf", InitialiserImpResultatBrevetProf, FinaliserImpResultatBrevetProf},
     {"EcnImpRessourceProfesseurIdent", InitialiserImpRessourceProfesseurIdent, FinaliserImpRessourceProfesseurIdent},
+    {"EcnImpMotDePasseProfKorvi", InitialiserImpMotDePasseProfKorvi, FinaliserImpMotDePasseProfKorvi},
     {"EcnImpFichePersonnel", InitialiserImpFichePersonnel, FinaliserImpFichePersonnel},
     {"EcnImpCahierTexte", InitialiserImpCahierTexte, FinaliserImpCahierTexte},
     {"EcnImpFicheInspecteur", InitialiserImpFicheInspecteur, FinaliserImpFicheInspecteur},
