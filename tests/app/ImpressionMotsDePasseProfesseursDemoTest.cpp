@@ -353,7 +353,8 @@ TEST_F(MotsDePasseProfesseursDemo, CourriersDeUnAQuatreParPageEnPdf) {
 }
 
 // Two masked teachers clicked in the list: "Sélection" counts them, the preview prints nothing and
-// says so; a third unmasked one added and the address emptied: one letter, without the address line.
+// says so; a third unmasked one added and the address emptied: one letter, without the address line;
+// then rows too tall for three letters a page: the lack of room said, nothing laid.
 TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
     ASSERT_NO_FATAL_FAILURE(ListeDesProfesseurs());
@@ -400,6 +401,26 @@ TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
     EXPECT_NE(lettres[0].find(Espaces(tous[2].Nom)), std::string::npos) << lettres[0];
     EXPECT_EQ(Apres(lettres[0], Utf8(TraduireCle("EcnImpMotDePasseProfKorviMotDePasse"))), tous[2].MotDePasse);
     EXPECT_EQ(lettres[0].find(Utf8(TraduireCle("EcnImpMotDePasseProfKorviAdresseSite"))), std::string::npos) << lettres[0];
+
+    // rows four times as tall, as on a small sheet: three letters no longer fit a page; the message,
+    // nothing previewed, nothing laid
+    messages.clear();
+    apercu = false;
+    EXPECT_EQ(Commande([&](TFicheImpMotDePasseProfKorvi* fi) {
+                  TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                  EXPECT_TRUE(fi->MDP3->isChecked()) << "kept with the options";
+                  fi->QRVCLReport1.CoeffHauteurLigne = 4;
+                  fi->QRVCLReport1.ShowPreview = [&](report::Report&) { apercu = true; };
+                  QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+                  passage = fi->DernierPassage;
+                  QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+              }),
+              1);
+    EXPECT_FALSE(apercu);
+    EXPECT_GT(passage.LignesParPage, 0u);
+    EXPECT_LT(passage.LignesParPage, LignesParPageMinCourriers(3, ""));
+    EXPECT_EQ(passage.Lignes, 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
 }
 
 // An office user of a modification group, rights as the screen leaves them: on the teachers' list
