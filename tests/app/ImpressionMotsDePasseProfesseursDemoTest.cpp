@@ -352,11 +352,16 @@ TEST_F(MotsDePasseProfesseursDemo, CourriersDeUnAQuatreParPageEnPdf) {
     }
 }
 
-// Two masked teachers clicked in the list: "Sélection" counts them, the preview prints nothing and
-// says so; a third unmasked one added and the address emptied: one letter, without the address line;
-// then rows too tall for three letters a page: the lack of room said, nothing laid.
+// The command greyed on the teachers' files, offered on their list. Two masked teachers clicked in
+// the list: "Sélection" counts them, the preview prints nothing and says so; a third unmasked one
+// added and the address emptied: one letter, without the address line; then rows too tall for three
+// letters a page: the lack of room said, nothing laid.
 TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    // beside the teachers' list, on their files, the command is greyed
+    ASSERT_TRUE(AtteindrePageProfesseurs());
+    ASSERT_TRUE(CliquerBoutonPageProfesseurs(kPageFichesProfesseurs));
+    EXPECT_FALSE(::essai_demo::CliquerCommandeMenu("MenuFichier", "CmdImprimerDocSpecial"));
     ASSERT_NO_FATAL_FAILURE(ListeDesProfesseurs());
     const std::vector<ProfesseurEssai> tous = ProfesseursDeLaListe();
     ASSERT_GE(tous.size(), 3u);
@@ -428,6 +433,7 @@ TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
 TEST_F(MotsDePasseProfesseursDemo, NonAdministrateurSansLaCommande) {
     ASSERT_NO_FATAL_FAILURE(Connecter({kSecretaireCourriers, "Secretaire des courriers", "Secretariat"}));
     ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+    ASSERT_TRUE(AdministrationEcrans.AutoriseImpressions()) << "the user may print: only the group keeps the command from him";
     ASSERT_NO_FATAL_FAILURE(ListeDesProfesseurs());
     int formes = 0;
     {
