@@ -428,6 +428,34 @@ TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant")});
 }
 
+// No printer on the machine: "Imprimer" sends nothing, says how to add one and leaves the form open
+// with its settings; the preview from the same form still shows the letters.
+TEST_F(MotsDePasseProfesseursDemo, SansImprimanteLePapierRefuseLApercuMontre) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur());
+    ASSERT_NO_FATAL_FAILURE(ListeDesProfesseurs());
+    bool ouverte = false, apercu = false;
+    ResultatPassage papier, vu;
+    EXPECT_EQ(Commande([&](TFicheImpMotDePasseProfKorvi* fi) {
+                  TQRVCLImprimante* p = fi->QRVCLImprimante1;
+                  QTest::mouseClick(p->RadioTout, Qt::LeftButton, {}, QPoint(5, 5));
+                  QTest::mouseClick(fi->MDP2, Qt::LeftButton, {}, QPoint(5, 5));
+                  QTest::mouseClick(p->BtnImprimer, Qt::LeftButton);
+                  papier = fi->DernierPassage;
+                  ouverte = fi->isVisible();
+                  EXPECT_EQ(fi->NombreMDPParPage, 2u) << "the settings kept";
+                  fi->QRVCLReport1.ShowPreview = [&](report::Report&) { apercu = true; };
+                  QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+                  vu = fi->DernierPassage;
+                  if (fi->isVisible()) QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+              }),
+              1);
+    EXPECT_FALSE(papier.Imprime);
+    EXPECT_TRUE(ouverte) << "the form stays open after the refusal";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("ImpressionAucuneImprimante")});
+    EXPECT_TRUE(apercu);
+    EXPECT_GT(vu.Pages, 0);
+}
+
 // An office user of a modification group, rights as the screen leaves them: on the teachers' list
 // the command is greyed, and run anyway it opens nothing.
 TEST_F(MotsDePasseProfesseursDemo, NonAdministrateurSansLaCommande) {
