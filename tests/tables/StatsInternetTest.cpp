@@ -444,6 +444,37 @@ TEST_F(StatsInternet_, EnregistrementsHostilesHorsDeTousLesChiffres) {
     EXPECT_EQ(ConnectesParJour(kPublicEleves, 2)[28], 1);
 }
 
+// A guardians record deleted: its connections name nobody and count nowhere, and the record made
+// next at the freed number inherits none of them, before and after the table is written and read.
+TEST_F(StatsInternet_, ResponsableSupprimeNeLaissePasSesConnexions) {
+    const auto numero = [](uint32_t ident) {
+        EXPECT_TRUE(ResponsablesTrouverParIdent(ident));
+        return StockageNumeroRecordCourant(UniteResponsables().Table());
+    };
+    const uint32_t a = Famille("DUPONT", "SECRET"), b = Famille("MARTIN", "AUTRE");
+    const uint32_t numeroA = numero(a);
+    Connexions({{1, kPublicParents, a, 1, {{10, JoursStats({5})}}}, {3, kPublicParents, b, 1, {{10, JoursStats({6})}}}});
+    ASSERT_EQ(NombreConnectes(kPublicParents), 2);
+    ASSERT_TRUE(SupprimerResponsablesEnregistrement(numeroA));
+    ASSERT_TRUE(StatsUtilisateurInternetTrouverParIdent(1));
+    EXPECT_EQ(StatUtilisateurInternetCourant().Personne, 0u);
+    EXPECT_EQ(StatsUtilisateurInternetCompter(), 2u) << "the server's record stays";
+    const uint32_t c = Famille("NOUVEAU", "TROIS");
+    EXPECT_EQ(numero(c), numeroA) << "the freed number is handed out again";
+    const auto apres = [&](const char* quand) {
+        EXPECT_EQ(NombreConnectes(kPublicParents), 1) << quand;
+        EXPECT_EQ(ConnectesParJour(kPublicParents, 10)[4], 0) << quand;
+        EXPECT_EQ(ConnectesParJour(kPublicParents, 10)[5], 1) << quand;
+    };
+    apres("in memory");
+    FluxBaseMemoire flux;
+    StatsUtilisateurInternetEnregistrer(flux, nullptr);
+    StatsUtilisateurInternetDefinirTable();
+    flux.Rembobiner();
+    StatsUtilisateurInternetCharger(flux, 2);
+    apres("written and read");
+}
+
 TEST_F(StatsInternet_, ResumeDesPanneaux) {
     EXPECT_EQ(ResumeConnexions(kPublicEleves), "") << "no pupil";
     EXPECT_EQ(ResumeConnexions(kPublicParents), "") << "no account";
