@@ -478,6 +478,21 @@ TEST_F(StatsInternet_, ResponsableSupprimeNeLaissePasSesConnexions) {
     flux.Rembobiner();
     StatsUtilisateurInternetCharger(flux, 2);
     apres("written and read");
+
+    // MARTIN's record goes too, while DUPONT's already names nobody at that rank: it stays, found
+    // by its key, and counts nowhere; written, it names nobody
+    ASSERT_TRUE(SupprimerResponsablesEnregistrement(numero(b)));
+    EXPECT_EQ(StatsUtilisateurInternetCompter(), 2u);
+    ASSERT_TRUE(StatsUtilisateurInternetTrouverParIdent(3));
+    const StatUtilisateurInternet martin = StatUtilisateurInternetCourant();
+    EXPECT_TRUE(StatsUtilisateurInternetTrouverParCleFichier(uint32_t(martin.CleFichier)));
+    const uint32_t d = Famille("DERNIER", "QUATRE");
+    (void)d;
+    EXPECT_EQ(NombreConnectes(kPublicParents), 0);
+    EXPECT_EQ(ConnectesParJour(kPublicParents, 10)[5], 0);
+    std::vector<uint8_t> disque(64, 0xEE);
+    ASSERT_TRUE(UniteStatsUtilisateurInternet().ConvertirVersDisque(&martin, disque.data(), 3, 1));
+    EXPECT_EQ(LireU32(disque.data() + 8), 0u);
 }
 
 TEST_F(StatsInternet_, ResumeDesPanneaux) {
