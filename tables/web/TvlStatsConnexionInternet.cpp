@@ -221,7 +221,8 @@ TablesStatistiques PreparerTablesStatistiques() {
         const int m = MoisDePositionStatistiques(p, t.MoisDebut);
         const std::string nom = TraduireCle(kMois[m - 1]);
         const bool elision = m == 4 || m == 8 || m == 10;
-        t.NomsLongs[p - 1] = elision ? " " + TraduireCle("TvlConstDApostrophe") + nom : " " + TraduireCle("TvlConstDe") + " " + nom;
+        // the shared "De" starts a time span, capitalised; inside a title the preposition is lower case
+        t.NomsLongs[p - 1] = elision ? " " + TraduireCle("TvlConstDApostrophe") + nom : " " + TraduireCle("TvlStatsDe") + " " + nom;
         t.NomsCourts[p - 1] = TraduireCle(kMoisCourts[m - 1]);
         t.Couleurs[p - 1] = CouleurRgb(kCouleurs[p - 1][0], kCouleurs[p - 1][1], kCouleurs[p - 1][2]);
     }
