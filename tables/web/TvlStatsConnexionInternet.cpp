@@ -99,8 +99,10 @@ int32_t PasGraduation(int32_t maximum) { return maximum / 2 >= 1 ? maximum / 2 :
 int32_t ArrondiPlusProche(double x) {
     if (!std::isfinite(x)) return 0;
     const double bas = std::floor(x), reste = x - bas;
+    // a sum of sixths or tenths that makes a half lands a hair beside it: still a half
+    const bool moitie = std::fabs(reste - 0.5) <= 1e-9;
     double r = bas;
-    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) r = bas + 1;
+    if ((!moitie && reste > 0.5) || (moitie && std::fmod(bas, 2.0) != 0)) r = bas + 1;
     return static_cast<int32_t>(std::clamp(r, -2147483648.0, 2147483647.0));
 }
 

@@ -313,6 +313,16 @@ TEST_F(StatsInternet_, ArrondiAuPairPourLesMoities) {
         int32_t n;
     } cas[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {0.4, 0}, {0.6, 1}, {2.0, 2}, {1.0 / 3 * 3, 1}};
     for (const auto& c : cas) EXPECT_EQ(ArrondiPlusProche(c.x), c.n) << c.x;
+    // the weights add up one by one: 21 sixths and 35 tenths are halves the sum misses by a hair
+    const struct {
+        int poids, fois;
+        int32_t n;
+    } sommes[] = {{6, 21, 4}, {6, 15, 2}, {10, 35, 4}, {10, 25, 2}, {6, 6, 1}, {10, 7, 1}};
+    for (const auto& c : sommes) {
+        double somme = 0;
+        for (int i = 0; i < c.fois; ++i) somme += 1.0 / c.poids;
+        EXPECT_EQ(ArrondiPlusProche(somme), c.n) << c.fois << "/" << c.poids << " summed to " << ::testing::PrintToString(somme);
+    }
 }
 
 // A school year from September: position 1 is September and 5 January; the month shown first is
