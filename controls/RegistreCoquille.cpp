@@ -8,6 +8,7 @@
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/VieScolairePourEcrans.h"
+#include "controls/WebPourEcrans.h"
 
 namespace tvl {
 
@@ -248,6 +249,7 @@ void FinaliserRegistreCoquille() {
     EditionsEcrans = {};
     EmploiDuTempsEcrans = {};
     VieScolaireEcrans = {};
+    WebEcrans = {};
     InitialiserRegistreCoquille();
 }
 

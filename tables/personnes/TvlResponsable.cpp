@@ -1445,6 +1445,7 @@ void LireVilleResponsable(uint32_t rang, std::string& t) { LireChampResponsable(
 void LirePaysResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Pays, rang, t); }
 void LireTelPortableResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::TelPortable, rang, t); }
 void LireMotDePasseResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::MotDePasse, rang, t); }
+bool ResponsableAMotDePasse(uint32_t rang) { return !SansValeur(B_Responsable(C_Responsable(), rang).MotDePasse.Texte()); }
 void LireLoginResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Login, rang, t); }
 void LireLoginENTResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::LoginENT, rang, t); }
 

@@ -232,6 +232,8 @@ void LireVilleResponsable(uint32_t rang, std::string& texte);
 void LirePaysResponsable(uint32_t rang, std::string& texte);
 void LireTelPortableResponsable(uint32_t rang, std::string& texte);
 void LireMotDePasseResponsable(uint32_t rang, std::string& texte);
+// Whether guardian n of the current record has a password: a yes or no, never its code or text.
+bool ResponsableAMotDePasse(uint32_t rang);
 void LireLoginResponsable(uint32_t rang, std::string& texte);
 void LireLoginENTResponsable(uint32_t rang, std::string& texte);
 void FormaterNomResponsable(bool avecCivilite, uint32_t rang, bool avecPrenoms, std::string& texte, bool prenomsDAbord);

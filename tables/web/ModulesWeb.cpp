@@ -10,6 +10,8 @@
 #include "tables/web/TvlInformationsDiverses.h"
 #include "tables/web/TvlPublicationSurInternet.h"
 #include "tables/web/TvlRelationsInternet.h"
+#include "tables/web/TvlStatsPageInternet.h"
+#include "tables/web/TvlStatsUtilisateurInternet.h"
 #include "tables/web/TypesIdentifiantsWeb.h"
 
 namespace tvl {
@@ -25,6 +27,8 @@ constexpr Module kModulesWeb[] = {
     {"TypesIdentifiantsWeb", InitialiserTypesIdentifiantsWeb, FinaliserTypesIdentifiantsWeb},
     {"ParametresServeurHTTP", InitialiserParametresServeurHTTP, FinaliserParametresServeurHTTP},
     {"OptionsPublication", InitialiserOptionsPublication, FinaliserOptionsPublication},
+    {"StatsUtilisateurInternet", InitialiserStatsUtilisateurInternet, FinaliserStatsUtilisateurInternet},
+    {"StatsPageInternet", InitialiserStatsPageInternet, FinaliserStatsPageInternet},
 };
 
 // The folder's steps around the reading of a base.

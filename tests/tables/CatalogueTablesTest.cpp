@@ -69,11 +69,12 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
     }
     EXPECT_EQ(IndexRegistreTables[119], 139) << "the actors' registry index under their table number";
     EXPECT_FALSE(EstSubstitut(*UniteParTag(".ADO")));
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".STU")));
-    for (const char* tag : {".AUP", ".ENU", ".IEV", ".IEC", ".IEG", ".IEP", ".IRC", ".ICA", ".ILR", ".JFE", ".REP", ".ORE"})
+    for (const char* tag : {".AUP", ".ENU", ".IEV", ".IEC", ".IEG", ".IEP", ".IRC", ".ICA", ".ILR", ".JFE", ".REP", ".ORE", ".STU", ".STP"})
         EXPECT_FALSE(EstSubstitut(*UniteParTag(tag))) << tag;
     EXPECT_EQ(IndexRegistreTables[9], 10) << "the profiles";
     EXPECT_EQ(IndexRegistreTables[114], 116) << "the item-class links";
+    EXPECT_EQ(IndexRegistreTables[116], 118) << "the web connections";
+    EXPECT_EQ(IndexRegistreTables[117], 119) << "the web page hits";
     ReseauLibererRegistre();
     essai::RendreBase();
 }
@@ -118,7 +119,9 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         bool Lisible;
         bool Substitut = false; // the tag's placeholder, not its unit
     } cas[] = {
-        {".STU", {9, 0, 1, 6}, false}, // no size known at all
+        {".STU", {9, 0, 1, 6}, false, true}, // no size known at all
+        {".STU", {9, 0, 1, 6}, true},  // the built unit's size is the same in every version
+        {".STU", {7, 5, 0, 0}, true},
         {".CDC", {8, 0, 1, 0}, false, true}, // a placeholder meets an older layout it cannot convert
         {".CDC", {9, 0, 1, 6}, true, true},
         {".TAF", {8, 0, 1, 0}, true},  // the built unit's one layout serves every version

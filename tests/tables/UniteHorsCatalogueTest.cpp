@@ -53,9 +53,27 @@ void InitialiserPeriodesEssai() {
 }
 void FinaliserPeriodesEssai() { Unite.reset(); }
 
+// The tag's own unit, when the program built one, lends its place for the test and takes it back.
+class PlacePretee {
+public:
+    PlacePretee() : proprietaire_(UniteParTag(".STU")) {
+        if (proprietaire_ && EstSubstitut(*proprietaire_)) proprietaire_ = nullptr;
+        if (proprietaire_) DesinscrireUniteTable(*proprietaire_);
+    }
+    ~PlacePretee() {
+        if (proprietaire_) InscrireUniteTable(".STU", *proprietaire_);
+    }
+    PlacePretee(const PlacePretee&) = delete;
+    PlacePretee& operator=(const PlacePretee&) = delete;
+
+private:
+    TUniteTable* proprietaire_;
+};
+
 } // namespace
 
 TEST(UniteHorsCatalogue, SeLieASaPlaceEtLaRendAuSubstitutEnPartant) {
+    PlacePretee place;
     ASSERT_TRUE(EstSubstitut(*UniteParTag(".STU")));
     InitialiserPeriodesEssai();
     EXPECT_EQ(UniteParTag(".STU"), Unite.get());
@@ -95,6 +113,7 @@ TEST(UniteHorsCatalogue, UneUniteConstruiteResteASaPlace) {
 // The scaffold's start: the unit built from its description is ready and bound under the
 // description's tag, and its end gives the place back to the placeholder.
 TEST(UniteHorsCatalogue, ConstruireUniteLaLieSousLeTagDeSaDescription) {
+    PlacePretee place;
     std::unique_ptr<TUniteTable> unite;
     ConstruireUnite(unite, DescriptionPeriodesEssai());
     ASSERT_TRUE(unite);

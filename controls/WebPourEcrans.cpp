@@ -1,0 +1,7 @@
+#include "controls/WebPourEcrans.h"
+
+namespace tvl {
+
+WebPourEcrans WebEcrans;
+
+} // namespace tvl
