@@ -4,13 +4,16 @@
 // school year, and a year of page hits for 16 pages, read through the tables' loader as the web
 // server's records arrive. The page is described from them (the accounts, the connected users, the
 // monthly totals and averages, the 12 daily histograms and the 12 months' page shares) with the
-// panel's summary. Beside it, in the same run: SQLite computing the same figures
+// panel's summary; then the page is built and shown: laid out with the drawing objects on a host of
+// 900 x 1,400 and painted. Beside it, in the same run: SQLite computing the same figures
 // with GROUP BY from the same rows. Target: 500 ms for the page. Measured once.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <memory>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +43,9 @@
 #include "tables/web/TvlStatsConnexionInternet.h"
 #include "tables/web/TvlStatsPageInternet.h"
 #include "tables/web/TvlStatsUtilisateurInternet.h"
+#include "controls/VclPanel.h"
+#include "web/DessinStatistiques.h"
+#include "web/StatistiquesConnexions.h"
 
 using namespace tvl;
 
@@ -251,12 +257,32 @@ void BM_PageResponsables2000Fiches3000Connexions(benchmark::State& etat) {
         connectes = NombreConnectes(kPublicParents);
         benchmark::DoNotOptimize(ResumeConnexions(kPublicParents));
     };
-    double msPage = 0, msPair = 0;
+    // the page built and shown: a new document on the host, the elements added, built, laid out, painted
+    TVyxPanel hote;
+    hote.SetBounds(0, 0, 900, 1400);
+    hote.show();
+    QApplication::processEvents();
+    std::unique_ptr<TObjetGraphique> document;
+    size_t elementsMontres = 0;
+    const auto montree = [&] {
+        document.reset();
+        document = std::make_unique<TObjetGraphique>(&hote);
+        PreparerStatistiques();
+        ConstruireStatistiques(kPublicParents, aujourdhui);
+        document->Construire();
+        document->Redimensionner(&hote);
+        benchmark::DoNotOptimize(hote.grab());
+        elementsMontres = document->Elements().size();
+    };
+    double msPage = 0, msPair = 0, msMontree = 0;
     for (auto _ : etat) {
         msPage = bench::Mesurer(page);
         msPair = bench::Mesurer([&] { lignesPair = pair.Calculer(calendrier.PremierJour); });
+        msMontree = bench::Mesurer(montree);
     }
+    document.reset();
     if (elements != 27) etat.SkipWithError("the page does not hold its 27 elements");
+    if (elementsMontres != 5) etat.SkipWithError("the page shown does not hold its 5 elements");
     if (connectes <= 0) etat.SkipWithError("no parent connected");
     if (lignesPair == 0) etat.SkipWithError("SQLite gives no row");
     if (StatsUtilisateurInternetCompter() != connexions.size()) etat.SkipWithError("a connection record not read");
@@ -265,9 +291,11 @@ void BM_PageResponsables2000Fiches3000Connexions(benchmark::State& etat) {
     etat.counters["lectures"] = double(StatsPageInternetCompter());
     etat.counters["ms_page"] = msPage;
     etat.counters["ms_sqlite"] = msPair;
+    etat.counters["ms_page_montree"] = msMontree;
     std::printf("\n%u fiches de responsables (%zu comptes), %u connexions, %u lectures de %d pages : page des responsables "
-                "calculee en %.1f ms (cible 500), %d parents connectes ; SQLite calcule les memes chiffres par GROUP BY en %.1f ms\n",
-                nombreFamilles, comptes.size(), StatsUtilisateurInternetCompter(), StatsPageInternetCompter(), pages, msPage,
+                "calculee en %.1f ms, construite et montree en %.1f ms (cible 500), %d parents connectes ; SQLite calcule les memes "
+                "chiffres par GROUP BY en %.1f ms\n",
+                nombreFamilles, comptes.size(), StatsUtilisateurInternetCompter(), StatsPageInternetCompter(), pages, msPage, msMontree,
                 connectes, msPair);
     LibererTables();
 }

@@ -68,7 +68,7 @@ void PourChaqueConnexionComptee(uint8_t public_, F&& action) {
     if (public_ == kPublicParents) comptes = LireComptesParentsStats();
     StatsUtilisateurInternetParcourirPublic(public_, [&](const StatUtilisateurInternet& r) {
         if (!DefautStatUtilisateurInternet(r, premiere).empty()) return;
-        const int n = public_ == kPublicParents ? (r.Personne ? comptes.Poids(r.Personne, r.RangPersonne) : 0) : 1;
+        const int n = public_ == kPublicParents ? (r.Personne && !r.SansPersonne ? comptes.Poids(r.Personne, r.RangPersonne) : 0) : 1;
         if (n > 0) action(r, n);
     });
 }

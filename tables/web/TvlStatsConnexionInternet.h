@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
+#include "tables/web/TvlStatsUtilisateurInternet.h"  // the audience codes
 
 namespace tvl {
 

@@ -21,6 +21,9 @@ std::unique_ptr<TUniteTable> Unite_StatsPage;
 void DecoderStatsPage(const uint8_t* d, StatPageInternet& r, bool ancien) {
     StatsPageInternetDepuisDisque(d, r, ancien);
     const std::string defaut = DefautStatPageInternet(r);
+    // A date that is no number would compare equal to every other in the indexes: it stands for
+    // a day no school year holds.
+    if (!std::isfinite(r.Date)) r.Date = 0;
     if (!defaut.empty())
         TraceurParDefaut()->TracerLigne("Lectures " + std::to_string(r.Ident) + " du fichier .STP hors des chiffres : " + defaut);
 }

@@ -50,7 +50,7 @@ bool DecoderStatsUtilisateurAncien(const uint8_t* d, void* m, const DescriptionT
 void CoderStatsUtilisateur(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const StatUtilisateurInternet*>(m);
     StatsUtilisateurInternetVersDisque(r, d);
-    EcrireU32(IdentPourDisque(VoisineResponsablesStatsUtilisateur, r.Personne), d + 8);
+    EcrireU32(r.SansPersonne ? 0 : IdentPourDisque(VoisineResponsablesStatsUtilisateur, r.Personne), d + 8);
 }
 
 void DefinirIndexStatsUtilisateur(TTableStockage* t) {
@@ -91,9 +91,11 @@ void OublierResponsableStatsUtilisateur(uint32_t responsables) {
         StatUtilisateurInternetCourant().Personne = 0;
         StockageModifierRecord(t);
         if (StockageStatut == 0) continue;
-        // another record already names nobody at that rank: this one can count nowhere either
+        // another record already names nobody at that rank: this one keeps its place in the indexes,
+        // for the server's later notices to find it, and says it names nobody
         StockageAllerAuRecord(t, numero);
-        StockageSupprimerRecord(t);
+        StatUtilisateurInternetCourant().SansPersonne = 1;
+        StockageModifierRecord(t);
     }
 }
 
@@ -124,6 +126,7 @@ void StatsUtilisateurInternetVersDisque(const StatUtilisateurInternet& r, uint8_
 void StatsUtilisateurInternetDepuisDisque(const uint8_t* d, StatUtilisateurInternet& r, bool ancien) {
     r.Ident = LireU32(d);
     r.Public = ancien ? PublicInternetAncien(d[4]) : d[4];
+    r.SansPersonne = 0;
     r.Personne = 0;
     r.RangPersonne = static_cast<int32_t>(LireU32(d + 12));
     for (int m = 0; m < 12; ++m) r.Jours[m] = LireU32(d + 16 + 4 * m);

@@ -29,7 +29,10 @@ struct StatUtilisateurInternet {
     int32_t CleFichier;
     uint32_t Ident;
     uint8_t Public;
-    uint8_t Remplissage[3];
+    // Run-time only, never on disk: the guardians record was deleted while another record of the
+    // audience already named nobody at that rank; the record counts nowhere and is written with none.
+    uint8_t SansPersonne;
+    uint8_t Remplissage[2];
     uint32_t Personne;     // a guardians record; 0: none
     int32_t RangPersonne;  // parents: guardian 1 or 2 of that record
     uint32_t Jours[12];    // January first; bit d (1 .. 31): connected on day d

@@ -4,6 +4,7 @@
 // of every figure.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -421,6 +422,10 @@ TEST_F(StatsInternet_, EnregistrementsHostilesHorsDeTousLesChiffres) {
         {"jour 0", [&] { Connexions({{9, kPublicEleves, 0, 7, {{10, JoursStats({0, 5})}}}}); }, ".STU"},
         {"29 fevrier d'une annee commune", [&] { Connexions({{9, kPublicEleves, 0, 7, {{2, JoursStats({29})}}}}); }, ".STU"},
         {"lectures -5", [&] { Lectures({{9, 4, kPublicParents, octobre + 1, -5}}); }, ".STP"},
+        {"date illisible", [&] {
+             Lectures({{9, 4, kPublicParents, std::nan(""), 5}, {10, 4, kPublicParents, octobre + 2, 0}});
+             EXPECT_TRUE(StatsPageInternetTrouverParIdent(10)) << "a day's record beside it is not taken for its double";
+         }, ".STP"},
         {"responsable inconnu", [&] { Connexions({{9, kPublicParents, 999, 1, {{10, JoursStats({5, 7})}}}}); }, ".STU"},
         {"rang 3", [&] { Connexions({{9, kPublicParents, famille, 3, {{10, JoursStats({5, 7})}}}}); }, ".STU"},
     };
@@ -473,6 +478,21 @@ TEST_F(StatsInternet_, ResponsableSupprimeNeLaissePasSesConnexions) {
     flux.Rembobiner();
     StatsUtilisateurInternetCharger(flux, 2);
     apres("written and read");
+
+    // MARTIN's record goes too, while DUPONT's already names nobody at that rank: it stays, found
+    // by its key, and counts nowhere; written, it names nobody
+    ASSERT_TRUE(SupprimerResponsablesEnregistrement(numero(b)));
+    EXPECT_EQ(StatsUtilisateurInternetCompter(), 2u);
+    ASSERT_TRUE(StatsUtilisateurInternetTrouverParIdent(3));
+    const StatUtilisateurInternet martin = StatUtilisateurInternetCourant();
+    EXPECT_TRUE(StatsUtilisateurInternetTrouverParCleFichier(uint32_t(martin.CleFichier)));
+    const uint32_t d = Famille("DERNIER", "QUATRE");
+    (void)d;
+    EXPECT_EQ(NombreConnectes(kPublicParents), 0);
+    EXPECT_EQ(ConnectesParJour(kPublicParents, 10)[5], 0);
+    std::vector<uint8_t> disque(64, 0xEE);
+    ASSERT_TRUE(UniteStatsUtilisateurInternet().ConvertirVersDisque(&martin, disque.data(), 3, 1));
+    EXPECT_EQ(LireU32(disque.data() + 8), 0u);
 }
 
 TEST_F(StatsInternet_, ResumeDesPanneaux) {
