@@ -3,8 +3,6 @@
 #include "web/PanneauxStatistiquesInternet.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <variant>
 
 #include "controls/EcranAncre.h"
 #include "controls/LiensCoquille.h"
@@ -13,6 +11,7 @@
 #include "platform/vcl/Builder.h"
 #include "tables/web/TvlStatsConnexionInternet.h"
 #include "tables/web/TvlStatsUtilisateurInternet.h"
+#include "web/StatistiquesConnexions.h"
 
 namespace tvl {
 
@@ -21,32 +20,6 @@ namespace {
 constexpr vcl::TColor kOrangePanneauStatInternet = 0x00CCFF;  // RGB 255, 204, 0
 
 bool EstParentsPanneauStatInternet(uint8_t audience) { return audience == kPublicParents; }
-
-// Every element of the description, added to the document in its order.
-void AjouterElementsPanneauStatInternet(TObjetGraphique& d, const std::vector<ElementStatistique>& page) {
-    for (const ElementStatistique& e : page) {
-        std::visit(
-            [&d](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, ZoneTexteStatistique>) {
-                    d.AjouterZoneTexte(x.Texte);
-                } else if constexpr (std::is_same_v<T, HistogrammeStatistique>) {
-                    if (x.Basculable)
-                        d.AjouterHistogrammeBasculable(x.Maximum, x.Pas, x.Legende, x.SecondeLegende, x.TexteGraphe, x.Message,
-                                                       x.Couleur, x.Cliquable, x.Titre, x.Montre);
-                    else
-                        d.AjouterHistogramme(x.Maximum, x.Pas, x.Legende, x.SecondeLegende, x.TexteGraphe, x.Message, x.Couleur,
-                                             x.Cliquable, x.BarreSelectionnee);
-                    for (const BarreStatistique& b : x.Barres) d.AjouterBarre(b.Valeur, b.ValeurEncadree, b.Couleur, b.Libelle);
-                } else {
-                    d.AjouterGraphBarres(x.NombreLignes, x.Titre, x.LegendeGauche, x.LegendeDroite, x.Montre);
-                    for (const LigneGraphBarresStatistique& l : x.Lignes)
-                        d.AjouterLigneGraphBarres(l.Gauche, l.Droite, l.Libelle, l.CouleurGauche, l.CouleurDroite);
-                }
-            },
-            e);
-    }
-}
 
 template <class F> TEcranAncre<F> EcranPanneauStatInternet() {
     TEcranAncre<F> e;
@@ -117,9 +90,9 @@ void TFicheStatistiqueInternet::FormCreate() {
 void TFicheStatistiqueInternet::ConstruirePage() {
     // the former page, its stores and its controls go before the new one is made
     Document.reset();
-    const TablesStatistiques tables = PreparerTablesStatistiques();
+    PreparerStatistiques();
     Document = std::make_unique<TObjetGraphique>(PanelStatistique);
-    AjouterElementsPanneauStatInternet(*Document, DecrirePageStatistiques(Audience, tables));
+    ConstruireStatistiques(Audience);
     Document->Construire();
     // the host is sized already: a click rebuilds at the width of this first fit
     Document->Redimensionner(PanelStatistique);
