@@ -99,8 +99,10 @@ int32_t PasGraduation(int32_t maximum) { return maximum / 2 >= 1 ? maximum / 2 :
 int32_t ArrondiPlusProche(double x) {
     if (!std::isfinite(x)) return 0;
     const double bas = std::floor(x), reste = x - bas;
+    // a sum of sixths or tenths that makes a half lands a hair beside it: still a half
+    const bool moitie = std::fabs(reste - 0.5) <= 1e-9;
     double r = bas;
-    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) r = bas + 1;
+    if ((!moitie && reste > 0.5) || (moitie && std::fmod(bas, 2.0) != 0)) r = bas + 1;
     return static_cast<int32_t>(std::clamp(r, -2147483648.0, 2147483647.0));
 }
 
@@ -221,7 +223,8 @@ TablesStatistiques PreparerTablesStatistiques() {
         const int m = MoisDePositionStatistiques(p, t.MoisDebut);
         const std::string nom = TraduireCle(kMois[m - 1]);
         const bool elision = m == 4 || m == 8 || m == 10;
-        t.NomsLongs[p - 1] = elision ? " " + TraduireCle("TvlConstDApostrophe") + nom : " " + TraduireCle("TvlConstDe") + " " + nom;
+        // the shared "De" starts a time span, capitalised; inside a title the preposition is lower case
+        t.NomsLongs[p - 1] = elision ? " " + TraduireCle("TvlConstDApostrophe") + nom : " " + TraduireCle("TvlStatsDe") + " " + nom;
         t.NomsCourts[p - 1] = TraduireCle(kMoisCourts[m - 1]);
         t.Couleurs[p - 1] = CouleurRgb(kCouleurs[p - 1][0], kCouleurs[p - 1][1], kCouleurs[p - 1][2]);
     }

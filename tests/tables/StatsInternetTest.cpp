@@ -313,6 +313,16 @@ TEST_F(StatsInternet_, ArrondiAuPairPourLesMoities) {
         int32_t n;
     } cas[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {0.4, 0}, {0.6, 1}, {2.0, 2}, {1.0 / 3 * 3, 1}};
     for (const auto& c : cas) EXPECT_EQ(ArrondiPlusProche(c.x), c.n) << c.x;
+    // the weights add up one by one: 21 sixths and 35 tenths are halves the sum misses by a hair
+    const struct {
+        int poids, fois;
+        int32_t n;
+    } sommes[] = {{6, 21, 4}, {6, 15, 2}, {10, 35, 4}, {10, 25, 2}, {6, 6, 1}, {10, 7, 1}};
+    for (const auto& c : sommes) {
+        double somme = 0;
+        for (int i = 0; i < c.fois; ++i) somme += 1.0 / c.poids;
+        EXPECT_EQ(ArrondiPlusProche(somme), c.n) << c.fois << "/" << c.poids << " summed to " << ::testing::PrintToString(somme);
+    }
 }
 
 // A school year from September: position 1 is September and 5 January; the month shown first is
@@ -536,8 +546,12 @@ TEST_F(StatsInternet_, PageDUnMoisSansConnexion) {
     Connexions({{1, kPublicParents, famille, 1, {{10, JoursStats({5, 6})}, {12, JoursStats({1})}}}});
     Lectures({{1, genre, kPublicParents, EncoderDate(2026, 10, 5), 3}});
     EXPECT_EQ(t.MoisDebut, 9);
-    EXPECT_EQ(t.NomsLongs[0], " " + TraduireCle("TvlConstDe") + " " + TraduireCle("TvlConstSeptembre"));
-    EXPECT_EQ(t.NomsLongs[1], " " + TraduireCle("TvlConstDApostrophe") + TraduireCle("TvlConstOctobre"));
+    // the titles read as a sentence: the preposition in lower case, the apostrophe joined
+    EXPECT_EQ(t.NomsLongs[0], " de Septembre");
+    EXPECT_EQ(t.NomsLongs[1], " d'Octobre");
+    EXPECT_EQ(t.NomsLongs[11], " d'Ao\xFBt");
+    EXPECT_EQ(TraduireCle("TvlAffStatsFreqMensuelle") + t.NomsLongs[0], "Fr\xE9quentation mensuelle de Septembre");
+    EXPECT_EQ(TraduireCle("TvlConstDe"), "De") << "the time spans keep their capital";
     EXPECT_EQ(t.NomsCourts[4], TraduireCle("TvlConstJan."));
     EXPECT_EQ(t.Couleurs[0], 0x33CC99u) << "RGB 153, 204, 51";
     EXPECT_EQ(t.Couleurs[11], 0x66FF66u);
@@ -566,7 +580,7 @@ TEST_F(StatsInternet_, PageDUnMoisSansConnexion) {
         EXPECT_EQ(h.Couleur, t.Couleurs[p - 1]);
         ASSERT_EQ(h.Barres.size(), 31u);
         EXPECT_EQ(h.Titre, TraduireCle("TvlAffStatsFreqMensuelle") + t.NomsLongs[p - 1]);
-        EXPECT_EQ(h.Legende, TraduireCle("TvlStatsNombre") + TraduireCle("TvlStatsMotParents") + TraduireCle("TvlStatsConnectesParJour"));
+        EXPECT_EQ(h.Legende, "Nombre de parents connect\xE9s par jour");
         if (p == 3) {
             // November: no connection, no tick, no visible bar, the message with the month's name
             EXPECT_EQ(h.Maximum, 0);
@@ -587,6 +601,9 @@ TEST_F(StatsInternet_, PageDUnMoisSansConnexion) {
         EXPECT_EQ(g.NombreLignes, 16) << "16 rows reserved whatever the tabs";
         EXPECT_EQ(g.Montre, p == 4);
         EXPECT_EQ(g.LegendeDroite, TraduireCle("TvlStatsMois") + t.NomsLongs[p - 1]);
+        if (p == 1) {
+            EXPECT_EQ(g.LegendeDroite, "Mois de Septembre");
+        }
         EXPECT_FALSE(g.Lignes.empty());
         for (const LigneGraphBarresStatistique& l : g.Lignes) {
             const bool lue = l.Libelle == t.NomsPages[genre];
