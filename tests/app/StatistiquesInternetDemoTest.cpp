@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "results/statistics/OngletStatistiques.h"
 #include "results/statistics/StatInternetEcran.h"
@@ -181,6 +184,20 @@ TEST_F(StatistiquesInternetDemo, AdministrateurCliqueUnMoisPuisChoisitLesEleves)
     for (const auto& l : parts->Lignes()) troisQuarts = troisQuarts || l.Textes[1]->Caption() == "  75 %";
     EXPECT_TRUE(troisQuarts) << "30 of the month's 40 page reads on one page";
     test::SauverImage(f, "statistiques-internet-responsables-mois-clique-administrateur");
+    // the foot of the page: every page's name reads in full beside its shares
+    bool orientations = false;
+    for (const auto& l : parts->Lignes()) {
+        const QString nom = win::ToQString(l.Libelle->Caption());
+        EXPECT_LE(QFontMetrics(l.Libelle->Font().ToQFont()).horizontalAdvance(nom), l.Libelle->Width()) << l.Libelle->Caption();
+        orientations = orientations || l.Libelle->Caption() == TraduireCle("EcnPrincipalServeurHttpOrientations");
+    }
+    EXPECT_TRUE(orientations) << "the guidance wishes' page among the parents' pages";
+    QScrollBar* defile = d->Defilement()->verticalScrollBar();
+    defile->setValue(defile->maximum());
+    essai_coquille::TournerJusquAOisivete();
+    test::SauverImage(f, "statistiques-internet-responsables-bas-de-page-administrateur");
+    defile->setValue(0);
+    essai_coquille::TournerJusquAOisivete();
 
     // the pupils' space, chosen with the keyboard
     page->CBGenreEspace->setFocus();

@@ -4,6 +4,7 @@
 // freeing the former one with its stores and controls.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -11,6 +12,8 @@
 
 #include "Artefacts.h"
 #include "controls/Ecran.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "web/DessinStatistiques.h"
 
 using namespace tvl;
@@ -196,6 +199,26 @@ TEST_F(DessinStatistiques, LignesDuGraphEnBarresEtLargeursEtroites) {
     etroit.AjouterLigne(80, 80, "x", vcl::clRed, vcl::clRed);
     EXPECT_EQ(etroit.PanelsLegendes[0]->Width(), 0);
     EXPECT_EQ(etroit.Lignes()[0].Barres[0]->Width(), 0);
+}
+
+// The row labels are the pages' names: the longest of them shows in full in its 150-pixel column,
+// the short ones keep the page's font.
+TEST_F(DessinStatistiques, LeLibelleDUneLigneSeLitEnEntier) {
+    TObjetComposeGraphBarres g(hote_.get());
+    g.DisposerCadre(3 * 30, 800, "Taux", "Ann\xe9" "e", "Mois", 2);
+    const std::string longue = TraduireCle("EcnPrincipalServeurHttpOrientations");
+    ASSERT_EQ(win::ToQString(longue), QString::fromUtf8("Saisie des v\xc5\x93ux d'orientation"));
+    g.AjouterLigne(10, 20, longue, vcl::clRed, vcl::clBlue);
+    g.AjouterLigne(10, 20, "Accueil", vcl::clRed, vcl::clBlue);
+    ASSERT_EQ(g.Lignes().size(), 2u);
+    for (const auto& l : g.Lignes()) {
+        EXPECT_EQ(l.Libelle->Width(), 150);
+        const QFontMetrics m(l.Libelle->Font().ToQFont());
+        EXPECT_LE(m.horizontalAdvance(win::ToQString(l.Libelle->Caption())), l.Libelle->Width()) << l.Libelle->Caption();
+        EXPECT_FALSE(l.Libelle->Font().Style() & vcl::fsBold);
+    }
+    EXPECT_EQ(g.Lignes()[1].Libelle->Font().Size(), 9);
+    EXPECT_GE(g.Lignes()[0].Libelle->Font().Size(), 7);
 }
 
 // A page as the statistics build it: title, clickable yearly histogram, second title, one daily
