@@ -116,6 +116,37 @@ TEST_F(DessinStatistiques, EtiquettesDeLOrdonneeEtCasesDesValeurs) {
     EXPECT_EQ(h.Barres()[0]->Hint(), "10");
 }
 
+// The value box of the first bar: at the bar's middle unless that is not right of the edge or the
+// bar is a pixel wide, half way up a bar taller than the box, else 15 pixels down.
+TEST_F(DessinStatistiques, CaseDeValeurAuBordOuSurUneBarreCourte) {
+    struct Cas {
+        const char* quoi;
+        int32_t largeur, barres, valeur, maximum;
+        int32_t w, gauche, haut;
+    };
+    const Cas cas[] = {
+        {"barre basse", 800, 3, 1, 10, 248, 124 - 7, 15},  // 13 pixels of bar
+        {"barre d'un pixel", 60, 3, 10, 10, 1, 0, 65 - 7},
+        {"milieu au bord", 66, 1, 16, 130, 14, 0, (130 - 16) + 8 - 7},
+        {"juste a droite du bord", 68, 1, 15, 130, 16, 1, 15},
+    };
+    for (const Cas& c : cas) {
+        TObjetComposeHistogramme h(hote_.get());
+        DefinitionHistogramme d = DefinitionDessinStat(c.maximum, 0);
+        d.SecondeLegende = "moyenne";
+        d.ASecondeLegende = true;
+        h.DisposerCadre(200, c.largeur, d, c.barres, nullptr);
+        for (int i = 0; i < c.barres; ++i) h.AjouterColonne(c.valeur, 3, vcl::clRed, "x", false, false, true);
+        ASSERT_EQ(h.LargeurBarre(), c.w) << c.quoi;
+        ASSERT_NE(h.Cases()[0], nullptr) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Left(), c.gauche) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Top(), c.haut) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Width(), 15) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Height(), 15) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Color(), vcl::clWhite) << c.quoi;
+    }
+}
+
 TEST_F(DessinStatistiques, UnDixiemeElementDeChaqueSorteEstRefuse) {
     TObjetGraphique& d = Nouveau();
     for (int i = 1; i <= 9; ++i) EXPECT_TRUE(d.AjouterZoneTexte("zone " + std::to_string(i))) << i;
