@@ -28,6 +28,7 @@
 #include "results/statistics/ProfilClasseEcran.h"
 #include "results/statistics/OngletStatistiques.h"
 #include "results/statistics/StatEtablissementEcran.h"
+#include "results/statistics/StatInternetEcran.h"
 #include "results/statistics/StatPunitionsEcran.h"
 
 namespace tvl {
@@ -62,6 +63,7 @@ constexpr Module kModules[] = {
     {"OngletStatistiques", InitialiserOngletStatistiques, FinaliserOngletStatistiques},
     {"EcranStatEtablissement", InitialiserEcranStatEtablissement, FinaliserEcranStatEtablissement},
     {"EcranStatPunitions", InitialiserEcranStatPunitions, FinaliserEcranStatPunitions},
+    {"EcranStatInternet", InitialiserEcranStatInternet, FinaliserEcranStatInternet},
 
     {"HistoriqueResultats", InitialiserHistoriqueResultats, FinaliserHistoriqueResultats},
     {"AffichageNoteHistorique", InitialiserAffichageNoteHistorique, FinaliserAffichageNoteHistorique},

@@ -3,10 +3,12 @@
 #include "web/DessinStatistiques.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <algorithm>
 #include <string>
 
+#include "platform/windows/CodePages.h"
 
 namespace tvl {
 
@@ -53,6 +55,19 @@ TVyxPanel* PanneauDessinStat(QWidget* parent, std::vector<QWidget*>& crees) {
 void AlignerDessinStat(TVyxPanel* p, vcl::TAlign a, int32_t l, int32_t t, int32_t w, int32_t h) {
     p->SetBounds(l, t, std::max(0, w), std::max(0, h));
     p->SetAlign(a);
+}
+
+// A row label wider than its fixed column (the longest page names) takes a smaller size rather
+// than losing its end; the column keeps its width, so the halves stay where the formulas put them.
+void AjusterLibelleDessinStat(TVyxPanel& p, const std::string& texte, int32_t largeur) {
+    const QString q = win::ToQString(texte);
+    for (int32_t taille = p.Font().Size(); taille > 7; --taille) {
+        if (QFontMetrics(p.Font().ToQFont()).horizontalAdvance(q) <= largeur) return;
+        vcl::TFont f;
+        f.Assign(p.Font());
+        f.SetSize(taille - 1);
+        p.SetFont(f);
+    }
 }
 
 std::string EntierDessinStat(int64_t v) { return std::to_string(v); }
@@ -326,6 +341,7 @@ void TObjetComposeGraphBarres::AjouterLigne(int32_t valeurGauche, int32_t valeur
     l.Libelle->SetAlignment(vcl::TAlignment::taLeftJustify);
     l.Libelle->SetCaption(libelle);
     AlignerDessinStat(l.Libelle, vcl::TAlign::alLeft, 0, 0, kLargeurLibelleLigneDessinStat, 20);
+    AjusterLibelleDessinStat(*l.Libelle, libelle, kLargeurLibelleLigneDessinStat);
     l.Client = NouveauPanneau(l.Rangee);
     AlignerDessinStat(l.Client, vcl::TAlign::alClient, kLargeurLibelleLigneDessinStat, 0, largeur_ - kLargeurLibelleLigneDessinStat, 20);
     const vcl::TColor couleurs[2] = {couleurGauche, couleurDroite};

@@ -20,6 +20,7 @@
 #include "web/SaisiesInfosDiverses.h"
 #include "web/MenusInternet.h"
 #include "web/PagesCochesInternet.h"
+#include "web/PanneauxStatistiquesInternet.h"
 #include "web/SelectionCouleurWeb.h"
 #include "web/SelectionInternetNiveau.h"
 #include "web/VueNet.h"
@@ -52,6 +53,7 @@ constexpr Module kModulesPublication[] = {
     {"MenusInternet", InitialiserMenusInternet, FinaliserMenusInternet},
     {"ImpInternetMenus", InitialiserImpInternetMenus, FinaliserImpInternetMenus},
     {"AgendaInternet", InitialiserAgendaInternet, FinaliserAgendaInternet},
+    {"PanneauxStatistiquesInternet", InitialiserPanneauxStatistiquesInternet, FinaliserPanneauxStatistiquesInternet},
     // after the screens its pages dock: it leaves first
     {"VueNet", InitialiserVueNet, FinaliserVueNet},
 };

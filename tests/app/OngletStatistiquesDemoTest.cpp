@@ -221,7 +221,7 @@ TEST_F(OngletStatistiquesDemo, AdministrateurChaquePage) {
     ASSERT_NO_FATAL_FAILURE(DonnerDesRetenues(12));
     ASSERT_TRUE(AdministrationEcrans.AutoriseAccesStatistiques());
     ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
-    EXPECT_EQ(PagesVuesStat(), "Absences|Retards|Punitions|Sanctions|Profils de classe|Etablissements");
+    EXPECT_EQ(PagesVuesStat(), "Absences|Retards|Punitions|Sanctions|Profils de classe|Etablissements|Internet");
     ASSERT_GT(NumeroPageStatistiques(), 0);
 
     // absences and lateness: the attendance statistics host, each page its group

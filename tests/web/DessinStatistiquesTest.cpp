@@ -4,6 +4,7 @@
 // freeing the former one with its stores and controls.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -11,6 +12,8 @@
 
 #include "Artefacts.h"
 #include "controls/Ecran.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "web/DessinStatistiques.h"
 
 using namespace tvl;
@@ -113,6 +116,37 @@ TEST_F(DessinStatistiques, EtiquettesDeLOrdonneeEtCasesDesValeurs) {
     EXPECT_EQ(h.Barres()[0]->Hint(), "10");
 }
 
+// The value box of the first bar: at the bar's middle unless that is not right of the edge or the
+// bar is a pixel wide, half way up a bar taller than the box, else 15 pixels down.
+TEST_F(DessinStatistiques, CaseDeValeurAuBordOuSurUneBarreCourte) {
+    struct Cas {
+        const char* quoi;
+        int32_t largeur, barres, valeur, maximum;
+        int32_t w, gauche, haut;
+    };
+    const Cas cas[] = {
+        {"barre basse", 800, 3, 1, 10, 248, 124 - 7, 15},  // 13 pixels of bar
+        {"barre d'un pixel", 60, 3, 10, 10, 1, 0, 65 - 7},
+        {"milieu au bord", 66, 1, 16, 130, 14, 0, (130 - 16) + 8 - 7},
+        {"juste a droite du bord", 68, 1, 15, 130, 16, 1, 15},
+    };
+    for (const Cas& c : cas) {
+        TObjetComposeHistogramme h(hote_.get());
+        DefinitionHistogramme d = DefinitionDessinStat(c.maximum, 0);
+        d.SecondeLegende = "moyenne";
+        d.ASecondeLegende = true;
+        h.DisposerCadre(200, c.largeur, d, c.barres, nullptr);
+        for (int i = 0; i < c.barres; ++i) h.AjouterColonne(c.valeur, 3, vcl::clRed, "x", false, false, true);
+        ASSERT_EQ(h.LargeurBarre(), c.w) << c.quoi;
+        ASSERT_NE(h.Cases()[0], nullptr) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Left(), c.gauche) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Top(), c.haut) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Width(), 15) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Height(), 15) << c.quoi;
+        EXPECT_EQ(h.Cases()[0]->Color(), vcl::clWhite) << c.quoi;
+    }
+}
+
 TEST_F(DessinStatistiques, UnDixiemeElementDeChaqueSorteEstRefuse) {
     TObjetGraphique& d = Nouveau();
     for (int i = 1; i <= 9; ++i) EXPECT_TRUE(d.AjouterZoneTexte("zone " + std::to_string(i))) << i;
@@ -196,6 +230,26 @@ TEST_F(DessinStatistiques, LignesDuGraphEnBarresEtLargeursEtroites) {
     etroit.AjouterLigne(80, 80, "x", vcl::clRed, vcl::clRed);
     EXPECT_EQ(etroit.PanelsLegendes[0]->Width(), 0);
     EXPECT_EQ(etroit.Lignes()[0].Barres[0]->Width(), 0);
+}
+
+// The row labels are the pages' names: the longest of them shows in full in its 150-pixel column,
+// the short ones keep the page's font.
+TEST_F(DessinStatistiques, LeLibelleDUneLigneSeLitEnEntier) {
+    TObjetComposeGraphBarres g(hote_.get());
+    g.DisposerCadre(3 * 30, 800, "Taux", "Ann\xe9" "e", "Mois", 2);
+    const std::string longue = TraduireCle("EcnPrincipalServeurHttpOrientations");
+    ASSERT_EQ(win::ToQString(longue), QString::fromUtf8("Saisie des v\xc5\x93ux d'orientation"));
+    g.AjouterLigne(10, 20, longue, vcl::clRed, vcl::clBlue);
+    g.AjouterLigne(10, 20, "Accueil", vcl::clRed, vcl::clBlue);
+    ASSERT_EQ(g.Lignes().size(), 2u);
+    for (const auto& l : g.Lignes()) {
+        EXPECT_EQ(l.Libelle->Width(), 150);
+        const QFontMetrics m(l.Libelle->Font().ToQFont());
+        EXPECT_LE(m.horizontalAdvance(win::ToQString(l.Libelle->Caption())), l.Libelle->Width()) << l.Libelle->Caption();
+        EXPECT_FALSE(l.Libelle->Font().Style() & vcl::fsBold);
+    }
+    EXPECT_EQ(g.Lignes()[1].Libelle->Font().Size(), 9);
+    EXPECT_GE(g.Lignes()[0].Libelle->Font().Size(), 7);
 }
 
 // A page as the statistics build it: title, clickable yearly histogram, second title, one daily
