@@ -200,9 +200,13 @@ void TControlState::SetColor(TColor c) {
 void TControlState::FontChanged() {
     QWidget* w = Widget();
     w->setFont(font_.ToQFont());
+    // A disabled control keeps the style's greyed text, as it would without a font colour: the
+    // user must see that it does not answer.
     QPalette p = w->palette();
-    p.setColor(QPalette::Text, ToQColor(font_.Color()));
-    p.setColor(QPalette::WindowText, ToQColor(font_.Color()));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Text, ToQColor(font_.Color()));
+        p.setColor(g, QPalette::WindowText, ToQColor(font_.Color()));
+    }
     w->setPalette(p);
     for (QObject* o : w->children())
         if (auto* c = dynamic_cast<TControlState*>(o); c && c->ParentFont && !c->Widget()->isWindow()) {
