@@ -26,6 +26,7 @@
 #include "GardeCrochet.h"
 #include "MessagesVus.h"
 #include "UtilisateursEssai.h"
+#include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
@@ -136,6 +137,9 @@ public:
     ::essai::GardeCrochet<CoquillePourDonnees> coquilleProgramme_{CoquilleDonnees};
     ::essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     ::essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
+    // a consultation mode's features, copied in by its password, last for the whole run of a
+    // program: the next test, a new run, starts with the program's own that hide nothing
+    ::essai::GardeCrochet<TFonctionnalitesModeConsultation> fonctionnalites_{FonctionnalitesConsultationCourantes};
     ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     // the report-cards tab reopens on the view left last: the next test finds the program's own
     ::essai::GardeCrochet<int> vueBulletinMemorisee_{VueBulletinMemorisee};
