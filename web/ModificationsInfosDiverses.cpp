@@ -90,11 +90,11 @@ TFicheAffInternetModificationsInformationsDiverses::TFicheAffInternetModificatio
     LibelleModification(g, "LabelAu", CleModification("Au"), 298, 24, 22);
     SaisieDateFin = vcl::Child<vcl::TDateTimePicker>(g, "SaisieDateFin").Bounds(322, 20, 100, 22);
     DomainePublication = vcl::Child<TCustomDomaine>(g, "DomainePublication");
-    DomainePublication->SetBounds(10, 46, 520, 30);
-    ButtonClasse = vcl::Child<vcl::TButton>(g, "ButtonClasse").Bounds(10, 80, 26, 22);
+    DomainePublication->SetBounds(10, 44, 520, 36);
+    ButtonClasse = vcl::Child<vcl::TButton>(g, "ButtonClasse").Bounds(10, 83, 26, 22);
     ButtonClasse->SetCaption("...");
     ButtonClasse->OnClick = [this](vcl::TObject*) { ButtonClasseClick(); };
-    PanelPublic = vcl::Child<TVyxPanel>(g, "PanelPublic").Bounds(42, 80, 488, 22);
+    PanelPublic = vcl::Child<TVyxPanel>(g, "PanelPublic").Bounds(42, 83, 488, 22);
     PanelPublic->SetBevelOuter(TBevelCut::bvNone);
     PanelPublic->SetAlignment(vcl::TAlignment::taLeftJustify);
     LabelClasses = LibelleModification(PanelPublic, "LabelClasses", CleModification("Classes"), 0, 3, 50);
@@ -204,14 +204,14 @@ void TFicheAffInternetModificationsInformationsDiverses::ButtonClasseClick() {
 void TFicheAffInternetModificationsInformationsDiverses::ButtonValiderClick() {
     if (!ModificationsInfosDiversesSaisieComplete()) return;
     // the list may have moved the items table since the opening: back on the item by its ident
-    if (!ListeInfosDiversesPositionnerItem() || InformationDiverseCouranteNumero() != Item) {
+    if (!ListeSaisiesInfosDiverses.PositionnerItem() || InformationDiverseCouranteNumero() != Item) {
         SelectionInternetAppliquer(0);
         AfficherMessage(true, CleModification("SupprimeeAutrePoste"), "", gmInformation, mbOK, this);
         SetModalResult(vcl::mrCancel);
         return;
     }
     LigneInfoDiverseTravail ligne = Ligne;
-    if (const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee()) ligne = *l;
+    if (const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee()) ligne = *l;
 
     // 1. title: a title another item bears, whatever the case, is refused with the same words
     const std::string titre = EditTitre->Text();
@@ -247,11 +247,11 @@ void TFicheAffInternetModificationsInformationsDiverses::ButtonValiderClick() {
     // 6. audience
     if (SelectionInternetExiste()) {
         SelectionInternetAppliquer(Item);
-        ListeInfosDiversesPositionnerItem();
-        InformationDiverseTextePublic(ligne.Public);
+        ListeSaisiesInfosDiverses.PositionnerItem();
+        ListeSaisiesInfosDiverses.TextePublic(ligne.Public);
     }
     // 7. the row shown
-    ListeInfosDiversesMettreAJourLigne(ligne);
+    ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
     FichierBaseDonnees.MarquerBaseModifiee();
     SetModalResult(vcl::mrOk);
 }
@@ -275,8 +275,8 @@ int ModifierInformationDiverse(const std::string& titre) {
         delete FicheAffInternetModificationsInformationsDiverses;
         FicheAffInternetModificationsInformationsDiverses = nullptr;
     }
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
-    if (!l || !ListeInfosDiversesPositionnerItem()) return vcl::mrCancel;
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
+    if (!l || !ListeSaisiesInfosDiverses.PositionnerItem()) return vcl::mrCancel;
     auto* f = new TFicheAffInternetModificationsInformationsDiverses();
     FicheAffInternetModificationsInformationsDiverses = f;
     f->SetCaption(titre);

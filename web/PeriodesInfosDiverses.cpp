@@ -149,6 +149,9 @@ void TPeriodePublicationInfoDiverse::Preparer() {
     grille_->SetPremierJour(DateEnTexteCourt(LundiSemaine1InfosDiverses()));
     grille_->SetModeEdition(meDomaineCommeListe);
     grille_->SetLibelle("Semaines");
+    grille_->SetEditionValeur(false);
+    grille_->SetLeftDomaine(96);
+    grille_->SetInfosMois(true);
     grille_->AvecCouleursParametrables = true;
     grille_->CellHint = true;
     TypeDomaineHebdomadaire actives{};

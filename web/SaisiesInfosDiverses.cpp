@@ -74,7 +74,7 @@ vcl::TLabel* LibelleSaisie(QWidget* parent, const char* nom, const std::string& 
 void EcrireChamp(TVyxPanel* p, const std::string& t) { p->SetCaption(t.empty() ? std::string() : " " + t); }
 
 bool SaisieAutoriseeInfosDiverses() {
-    return ModeAccesEnModification() && ListeInfosDiversesLigneSelectionnee() && AdministrationEcrans.AutoriseSaisieActualites();
+    return ModeAccesEnModification() && ListeSaisiesInfosDiverses.LigneSelectionnee() && AdministrationEcrans.AutoriseSaisieActualites();
 }
 
 std::string CorpsDeLigne(const LigneInfoDiverseTravail& l) {
@@ -146,6 +146,7 @@ TFicheAffInternetSaisiesInformationsDiverses::TFicheAffInternetSaisiesInformatio
     EditCorpsMessage->DefinirLongueurMax(1000);
     EditCorpsMessage->setAcceptRichText(false);
     EditCorpsMessage->installEventFilter(this);
+    EditCorpsMessage->viewport()->installEventFilter(this);
     LibelleSaisie(p, "LabelSignataire", CleSaisie("Signataire"), 8, 154, 80);
     EditSignataire = ChampSaisie(p, "EditSignataire", 96, 150, 450, 22);
     EditSignataire->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { EditSignataireClick(); };
@@ -187,11 +188,11 @@ TFicheAffInternetSaisiesInformationsDiverses::TFicheAffInternetSaisiesInformatio
     LibelleSaisie(g, "LabelAu", CleSaisie("Au"), 298, 24, 22);
     SaisieDateFin = vcl::Child<vcl::TDateTimePicker>(g, "SaisieDateFin").Bounds(322, 20, 100, 22);
     DomainePublication = vcl::Child<TCustomDomaine>(g, "DomainePublication");
-    DomainePublication->SetBounds(10, 46, 518, 30);
-    ButtonClasse = vcl::Child<vcl::TButton>(g, "ButtonClasse").Bounds(10, 80, 26, 22);
+    DomainePublication->SetBounds(10, 44, 518, 36);
+    ButtonClasse = vcl::Child<vcl::TButton>(g, "ButtonClasse").Bounds(10, 83, 26, 22);
     ButtonClasse->SetCaption("...");
     ButtonClasse->OnClick = [this](vcl::TObject*) { ButtonClasseClick(); };
-    PanelPublic = vcl::Child<TVyxPanel>(g, "PanelPublic").Bounds(42, 80, 486, 22);
+    PanelPublic = vcl::Child<TVyxPanel>(g, "PanelPublic").Bounds(42, 83, 486, 22);
     PanelPublic->SetBevelOuter(TBevelCut::bvNone);
     PanelPublic->SetAlignment(vcl::TAlignment::taLeftJustify);
     LabelClasses = LibelleSaisie(PanelPublic, "LabelClasses", CleSaisie("Classes"), 0, 3, 50);
@@ -229,9 +230,11 @@ void TFicheAffInternetSaisiesInformationsDiverses::ActualiserCorrecteur() {
 }
 
 bool TFicheAffInternetSaisiesInformationsDiverses::eventFilter(QObject* o, QEvent* e) {
+    if (o == EditCorpsMessage->viewport() && e->type() == QEvent::MouseButtonPress && SaisieAutorisee) CorpsCommence();
     if (o == EditCorpsMessage) {
-        if (e->type() == QEvent::FocusIn && SaisieAutorisee) CorpsCommence();
-        else if (e->type() == QEvent::FocusOut && CorpsEnEdition) CorpsTermine();
+        // typing starts the entry too, the window not being active yet
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress) && SaisieAutorisee && !CorpsEnEdition) CorpsCommence();
+        if (e->type() == QEvent::FocusOut && CorpsEnEdition) CorpsTermine();
         else if (e->type() == QEvent::KeyPress && CorpsEnEdition) {
             // Tab leaves the body for the signatory, as the in-place fields move on
             auto* k = static_cast<QKeyEvent*>(e);
@@ -246,10 +249,10 @@ bool TFicheAffInternetSaisiesInformationsDiverses::eventFilter(QObject* o, QEven
 }
 
 bool TFicheAffInternetSaisiesInformationsDiverses::LigneEtItem(LigneInfoDiverseTravail& ligne) {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     if (!l) return false;
     ligne = *l;
-    if (ListeInfosDiversesPositionnerItem()) return true;
+    if (ListeSaisiesInfosDiverses.PositionnerItem()) return true;
     AfficherMessage(true, CleSaisie("SupprimeeAutrePoste"), "", gmInformation, mbOK);
     Actualiser(true);
     return false;
@@ -258,8 +261,8 @@ bool TFicheAffInternetSaisiesInformationsDiverses::LigneEtItem(LigneInfoDiverseT
 void TFicheAffInternetSaisiesInformationsDiverses::Actualiser(bool visible) {
     if (CorpsEnEdition) return;
     PanelSaisie->SetVisible(visible);
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
-    if (l && !ListeInfosDiversesPositionnerItem()) l = nullptr;
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
+    if (l && !ListeSaisiesInfosDiverses.PositionnerItem()) l = nullptr;
     SaisieAutorisee = SaisieAutoriseeInfosDiverses() && l;
     const vcl::TColor fond = SaisieAutorisee ? vcl::clWhite : vcl::clSilver;
 
@@ -280,7 +283,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::Actualiser(bool visible) {
     CheckBoxReponse->SetEnabled(SaisieAutorisee && !aReponses);
     CheckBoxReponse->SetChecked(reponse);
     AfficherGenre(l, reponse, CheckBoxReponse->Enabled() && reponse);
-    const uint32_t categorie = l ? l->Categorie : ListeInfosDiversesCategorie();
+    const uint32_t categorie = l ? l->Categorie : ListeSaisiesInfosDiverses.Categorie();
     GroupBoxReponse->setVisible(CategorieAvecReponse(categorie));
 
     // publication
@@ -317,7 +320,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::AfficherGenre(const LigneInfo
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::AfficherEnumere() {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     const bool liste = l && TexteVersGenreReponse(l->GenreReponse) == kReponseListe && l->Enumere != 0;
     PanelEnumere->SetVisible(liste);
     if (!liste) {
@@ -334,12 +337,12 @@ void TFicheAffInternetSaisiesInformationsDiverses::AfficherEnumere() {
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::AfficherPublic() {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     uint32_t classes = 0, groupes = 0;
     if (SelectionInternetExiste()) {
         classes = SelectionInternetNombreClasses();
         groupes = SelectionInternetNombreGroupes();
-    } else if (l && ListeInfosDiversesPositionnerItem()) {
+    } else if (l && ListeSaisiesInfosDiverses.PositionnerItem()) {
         const uint32_t item = InformationDiverseCouranteNumero();
         classes = InformationDiverseNombreClasses(item);
         groupes = InformationDiverseNombreGroupes(item);
@@ -358,7 +361,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::AfficherPublic() {
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::AfficherPublication() {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     BoutonImagePublication->show();
     CheckBoxSeraPublie->show();
     CheckBoxSeraPublie->SetEnabled(l && SaisieAutorisee && SaisiesInfosDiversesSaisieComplete());
@@ -376,14 +379,14 @@ void TFicheAffInternetSaisiesInformationsDiverses::AfficherPublication() {
 void TFicheAffInternetSaisiesInformationsDiverses::Suivant(uint8_t touche) {
     if (touche != tvRetour && touche != tvTabulationAvant) return;
     if (FicheAffInternetSaisiesInformationsDiverses != this) return;
-    ButtonClasse->click();
+    ButtonClasse->Click();
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::EditTitreClick() {
     if (!SaisieAutorisee || EnCours) return;
     LigneInfoDiverseTravail ligne;
-    if (!ListeInfosDiversesLigneSelectionnee()) return;
-    std::string texte = ListeInfosDiversesLigneSelectionnee()->Titre;
+    if (!ListeSaisiesInfosDiverses.LigneSelectionnee()) return;
+    std::string texte = ListeSaisiesInfosDiverses.LigneSelectionnee()->Titre;
     TypeToucheDeValidation touche = tvAucune;
     if (!SaisirDansRectangle(EditTitre, TTypeDonnee::tdChaine, vcl::Rect(0, 0, EditTitre->Width(), EditTitre->Height()), 254, true,
                              false, false, TesterToucheEntreeOuTabulation, touche, texte))
@@ -401,8 +404,8 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditTitreClick() {
             EcrireChamp(EditTitre, ligne.Titre);
         } else {
             ligne.Titre = texte;
-            ListeInfosDiversesMettreAJourLigne(ligne);
-            ListeInfosDiversesSelectionnerNumero(ligne.Ident);
+            ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
+            ListeSaisiesInfosDiverses.SelectionnerNumero(ligne.Ident);
             FichierBaseDonnees.MarquerBaseModifiee();
             EcrireChamp(EditTitre, texte);
             AfficherPublication();
@@ -428,8 +431,8 @@ void TFicheAffInternetSaisiesInformationsDiverses::CorpsTermine() {
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::EditSignataireClick() {
-    if (!SaisieAutorisee || EnCours || !ListeInfosDiversesLigneSelectionnee()) return;
-    std::string texte = ListeInfosDiversesLigneSelectionnee()->Signataire;
+    if (!SaisieAutorisee || EnCours || !ListeSaisiesInfosDiverses.LigneSelectionnee()) return;
+    std::string texte = ListeSaisiesInfosDiverses.LigneSelectionnee()->Signataire;
     TypeToucheDeValidation touche = tvAucune;
     if (!SaisirDansRectangle(EditSignataire, TTypeDonnee::tdChaine, vcl::Rect(0, 0, EditSignataire->Width(), EditSignataire->Height()),
                              150, true, false, false, TesterToucheEntreeOuTabulation, touche, texte))
@@ -439,7 +442,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditSignataireClick() {
     if (texte.size() > 150) texte.resize(150);
     if (texte != ligne.Signataire) {
         ligne.Signataire = texte;
-        ListeInfosDiversesMettreAJourLigne(ligne);
+        ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
         InformationDiverseModifierSignataire(texte);
         FichierBaseDonnees.MarquerBaseModifiee();
         EcrireChamp(EditSignataire, texte);
@@ -449,8 +452,8 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditSignataireClick() {
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::EditTitreQuestionClick() {
-    if (!SaisieAutorisee || EnCours || !CheckBoxReponse->Checked() || !ListeInfosDiversesLigneSelectionnee()) return;
-    std::string texte = ListeInfosDiversesLigneSelectionnee()->TitreQuestion;
+    if (!SaisieAutorisee || EnCours || !CheckBoxReponse->Checked() || !ListeSaisiesInfosDiverses.LigneSelectionnee()) return;
+    std::string texte = ListeSaisiesInfosDiverses.LigneSelectionnee()->TitreQuestion;
     TypeToucheDeValidation touche = tvAucune;
     if (!SaisirDansRectangle(EditTitreQuestion, TTypeDonnee::tdChaine,
                              vcl::Rect(0, 0, EditTitreQuestion->Width(), EditTitreQuestion->Height()), 254, true, false, false,
@@ -461,7 +464,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditTitreQuestionClick() {
     if (texte.size() > 254) texte.resize(254);
     if (texte != ligne.TitreQuestion) {
         ligne.TitreQuestion = texte;
-        ListeInfosDiversesMettreAJourLigne(ligne);
+        ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
         InformationDiverseModifierTitreQuestion(texte);
         FichierBaseDonnees.MarquerBaseModifiee();
         EcrireChamp(EditTitreQuestion, texte);
@@ -470,7 +473,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditTitreQuestionClick() {
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::EditTailleReponseClick() {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     if (!SaisieAutorisee || EnCours || !l || !CheckBoxReponse->Checked() || TexteVersGenreReponse(l->GenreReponse) != kReponseTextuelle)
         return;
     std::string texte = std::to_string(l->TailleReponse);
@@ -486,7 +489,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditTailleReponseClick() {
         EcrireChamp(EditTailleReponse, std::to_string(taille));
         if (taille != ligne.TailleReponse) {
             ligne.TailleReponse = taille;
-            ListeInfosDiversesMettreAJourLigne(ligne);
+            ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
             InformationDiverseModifierTailleReponse(taille);
             FichierBaseDonnees.MarquerBaseModifiee();
         }
@@ -506,10 +509,10 @@ void TFicheAffInternetSaisiesInformationsDiverses::ChangerGenre(uint8_t genre) {
         InformationDiverseModifierTitreQuestion("");
         InformationDiverseModifierTailleReponse(100);
     }
-    ListeInfosDiversesMettreAJourLigne(ligne);
+    ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
     InformationDiverseModifierGenreReponse(genre);
     FichierBaseDonnees.MarquerBaseModifiee();
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     AfficherGenre(l, genre != kReponseAucune, CheckBoxReponse->Enabled() && genre != kReponseAucune);
     AfficherPublication();
 }
@@ -531,7 +534,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::RadioButtonTextuelleClick() {
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::RadioButtonEnumereClick() {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     if (EnCours || !l) return;
     if (l->Enumere == 0) {
         EcrireChamp(EditTailleReponse, "");
@@ -539,7 +542,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::RadioButtonEnumereClick() {
         QPointer<TFicheAffInternetSaisiesInformationsDiverses> moi(this);
         ChoisirListeReponsesInfoDiverse(CleSaisie("TitreListeReponsesNouvelle"), CleSaisie("CommentaireListeReponses"));
         if (!moi) return;
-        l = ListeInfosDiversesLigneSelectionnee();
+        l = ListeSaisiesInfosDiverses.LigneSelectionnee();
         if (!l || l->Enumere == 0) {
             // no list: the kind shown before stays
             AfficherGenre(l, l && TexteVersGenreReponse(l->GenreReponse) != kReponseAucune, CheckBoxReponse->Enabled());
@@ -561,12 +564,12 @@ void TFicheAffInternetSaisiesInformationsDiverses::ButtonEnumereClick() {
 }
 
 void InformationDiverseAffecterEnumere(uint32_t enumere) {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
-    if (!l || !ListeInfosDiversesPositionnerItem()) return;
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
+    if (!l || !ListeSaisiesInfosDiverses.PositionnerItem()) return;
     LigneInfoDiverseTravail ligne = *l;
     if (!InformationDiverseModifierEnumere(enumere)) return;
     ligne.Enumere = enumere;
-    ListeInfosDiversesMettreAJourLigne(ligne);
+    ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
     FichierBaseDonnees.MarquerBaseModifiee();
     if (FicheAffInternetSaisiesInformationsDiverses) FicheAffInternetSaisiesInformationsDiverses->AfficherEnumere();
 }
@@ -581,7 +584,7 @@ void TFicheAffInternetSaisiesInformationsDiverses::PeriodeModifiee(const Periode
     ligne.Fin = periode.Fin;
     if (ligne.Etat != kInfoNonPubliee)
         ligne.Etat = EtatPublicationInfoDiverse(true, ligne.Debut, ligne.Fin, AujourdhuiInfosDiverses());
-    ListeInfosDiversesMettreAJourLigne(ligne);
+    ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
     InformationDiverseModifierDateDebut(periode.Debut);
     InformationDiverseModifierDateFin(periode.Fin);
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -594,11 +597,11 @@ void TFicheAffInternetSaisiesInformationsDiverses::ButtonClasseClick() {
     QPointer<TFicheAffInternetSaisiesInformationsDiverses> moi(this);
     const int32_t resultat =
         SelectionInternetOuvrir(kElementInformation, kChoixClassesGroupes, InformationDiverseCouranteNumero(), CleSaisie("SelectionClasses"));
-    if (resultat == vcl::mrOk && ListeInfosDiversesLigneSelectionnee() && ListeInfosDiversesPositionnerItem()) {
+    if (resultat == vcl::mrOk && ListeSaisiesInfosDiverses.LigneSelectionnee() && ListeSaisiesInfosDiverses.PositionnerItem()) {
         SelectionInternetAppliquer(InformationDiverseCouranteNumero());
-        LigneInfoDiverseTravail apres = *ListeInfosDiversesLigneSelectionnee();
-        InformationDiverseTextePublic(apres.Public);
-        ListeInfosDiversesMettreAJourLigne(apres);
+        LigneInfoDiverseTravail apres = *ListeSaisiesInfosDiverses.LigneSelectionnee();
+        ListeSaisiesInfosDiverses.TextePublic(apres.Public);
+        ListeSaisiesInfosDiverses.MettreAJourLigne(apres);
         FichierBaseDonnees.MarquerBaseModifiee();
     } else {
         SelectionInternetAppliquer(0);
@@ -616,12 +619,12 @@ void TFicheAffInternetSaisiesInformationsDiverses::CheckBoxSeraPublieClick() {
     }
     const bool publiee = CheckBoxSeraPublie->Checked();
     ligne.Etat = EtatPublicationInfoDiverse(publiee, ligne.Debut, ligne.Fin, AujourdhuiInfosDiverses());
-    ListeInfosDiversesMettreAJourLigne(ligne);
+    ListeSaisiesInfosDiverses.MettreAJourLigne(ligne);
     InformationDiverseModifierPubliee(publiee);
     FichierBaseDonnees.MarquerBaseModifiee();
     Actualiser(true);
-    ListeInfosDiversesSelectionnerNumero(ligne.Ident);
-    ListeInfosDiversesActualiserBoutons();
+    ListeSaisiesInfosDiverses.SelectionnerNumero(ligne.Ident);
+    ListeSaisiesInfosDiverses.ActualiserBoutons();
 }
 
 // ---- Docking and the list's calls --------------------------------------------------------------
@@ -664,11 +667,11 @@ bool SaisiesInfosDiversesCorpsEnEdition() {
 }
 
 bool SaisiesInfosDiversesSaisieComplete() {
-    const LigneInfoDiverseTravail* l = ListeInfosDiversesLigneSelectionnee();
+    const LigneInfoDiverseTravail* l = ListeSaisiesInfosDiverses.LigneSelectionnee();
     if (!l || l->Titre.empty()) return false;
     if (CorpsDeLigne(*l).empty()) return false;
     if (SelectionInternetExiste()) return SelectionInternetNombreClasses() + SelectionInternetNombreGroupes() != 0;
-    if (!ListeInfosDiversesPositionnerItem()) return false;
+    if (!ListeSaisiesInfosDiverses.PositionnerItem()) return false;
     const uint32_t item = InformationDiverseCouranteNumero();
     return InformationDiverseNombreClasses(item) + InformationDiverseNombreGroupes(item) != 0;
 }

@@ -17,7 +17,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "web/ListeInfosDiversesInternet.h"
+#include "web/ListeInfosDiversesPourSaisies.h"
 #include "web/PeriodesInfosDiverses.h"
 
 namespace tvl {
