@@ -1,0 +1,329 @@
+// The answer lists editor in the running program on the demonstration base, opened for an item of
+// the news as the entry panel opens it, driven with the mouse and the keyboard by a news editor made
+// on the users screen: a list two items use stays grey and refuses every change, names in conflict
+// are refused with their message, a list is made and duplicated, a choice deleted and moved, the
+// flag switched; Valider writes it all and the base saved and opened again holds it; Annuler and
+// Escape leave both tables as they were. A picture of the editor.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "Boucle.h"
+#include "ComptesALEcran.h"
+#include "CompositionSiteDemoEssai.h"
+#include "GardeCrochet.h"
+#include "SaisiesEnPlaceEssai.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/UniteTable.h"
+#include "tables/temps/CalendrierAnnee.h"
+#include "tables/web/ListesReponsesTravail.h"
+#include "tables/web/TvlChoixReponse.h"
+#include "tables/web/TvlInformationsDiverses.h"
+#include "web/ListeReponsesInternet.h"
+
+namespace tvl::essai_demo {
+namespace {
+namespace listes_reponses_demo {
+
+constexpr ::essai::CompteEssai kRedacteurListes{"RL", "LISTES"};
+
+using essai_comptes::DroitDecoche;
+const DroitDecoche kSansMenusListes{"GBInternet", "SBSaisieMenus", Droit::SBSaisieMenus};
+const DroitDecoche kSansAgendaListes{"GBInternet", "SBSaisieAgenda", Droit::SBSaisieAgenda};
+const essai_comptes::CompteALEcran kCompteRedacteurListes{kRedacteurListes, "Redacteur des actualites", "Actualites",
+                                                          {kSansMenusListes, kSansAgendaListes},
+                                                          {Droit::SBAccesActualites, Droit::SBSaisieActualites}};
+
+using ListesDeBase = std::map<std::string, std::string>;
+
+TFicheListeSelectionInternetListeReponse* FicheListes() { return FicheListeSelectionInternetListeReponse; }
+TVyxStringList* Gauche() { return FicheListes()->ListeSelection; }
+TVyxStringList* Droite() { return FicheListes()->ListeSelectionReponse; }
+
+std::vector<std::string> NomsMontres() {
+    std::vector<std::string> v;
+    for (const auto& l : FicheListes()->Listes) v.push_back(l.Ligne.Nom.Texte());
+    return v;
+}
+
+std::string ChoixMontres() {
+    std::string s;
+    for (const auto& c : FicheListes()->Choix) s += std::to_string(c.Ligne.Rang) + c.Ligne.Libelle.Texte() + ",";
+    return s;
+}
+
+int RangeeListe(const std::string& nom) {
+    const auto& l = FicheListes()->Listes;
+    for (size_t i = 0; i < l.size(); ++i)
+        if (l[i].Ligne.Nom.Texte() == nom) return int(i) + Gauche()->FixedRows();
+    ADD_FAILURE() << nom << " is not shown";
+    return -1;
+}
+
+int RangeeChoix(const std::string& libelle) {
+    const auto& c = FicheListes()->Choix;
+    for (size_t i = 0; i < c.size(); ++i)
+        if (c[i].Ligne.Libelle.Texte() == libelle) return int(i) + Droite()->FixedRows();
+    ADD_FAILURE() << libelle << " is not shown";
+    return -1;
+}
+
+QPoint CentreCellule(TVyxStringList* l, int row) {
+    vcl::TRect r;
+    l->RectangleCellule(0, row, r);
+    return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+void Cliquer(TVyxStringList* l, int row) {
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCellule(l, row));
+    QApplication::processEvents();
+}
+
+// As the platform gives a double click: a click, then a second press before the double click itself.
+void DoubleCliquer(TVyxStringList* l, int row) {
+    QWidget* w = l->Client();
+    const QPoint p = CentreCellule(l, row);
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    QTest::mousePress(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    if (w && w->isVisible()) QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+}
+
+void Appuyer(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QApplication::processEvents();
+}
+
+// A radio button is clicked on its circle.
+void AppuyerRadio(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    QApplication::processEvents();
+}
+
+class ListesReponsesDemo : public PageInternetDemoEssai {
+public:
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+    uint32_t item = 0, libre = 0, partagee = 0;
+
+    void TearDown() override {
+        FinaliserListeReponsesInternet();
+        PageInternetDemoEssai::TearDown();
+    }
+    // The news editor logged in, then the school's lists and items as the entry panel would have
+    // left them, saved.
+    void Preparer() {
+        ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteRedacteurListes, {}, 1280, 800));
+        ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
+        ASSERT_TRUE(ModeAccesEnModification());
+        ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieActualites());
+        libre = Liste("Libre", false, {"Oui", "Non", "Peut-\xEAtre", "Jamais"});
+        partagee = Liste("Partag\xE9" "e", true, {"Lundi", "Mardi"});
+        item = Item("Sortie au mus\xE9" "e", 0);
+        Item("R\xE9union des parents", partagee);
+        Item("Kermesse", partagee);
+        ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    }
+    static uint32_t Liste(const std::string& nom, bool multiple, const std::vector<std::string>& choix) {
+        EXPECT_TRUE(EnumereCreer(nom, multiple)) << nom;
+        const uint32_t n = StockageNumeroRecordCourant(UniteEnumeres().Table());
+        for (size_t i = 0; i < choix.size(); ++i) EXPECT_TRUE(CreerChoixReponse(n, int32_t(i + 1), choix[i])) << choix[i];
+        return n;
+    }
+    static uint32_t Item(const std::string& titre, uint32_t enumere) {
+        const double jour = LireCalendrier().PremierJour;
+        EXPECT_TRUE(InformationDiverseCreer(0, enumere, titre, "Votre choix", "La direction", kReponseListe, jour, jour, jour + 30, false,
+                                            0, 100));
+        return InformationDiverseCouranteNumero();
+    }
+    // The lists of the base by name: their flag and their choices by rank.
+    static ListesDeBase Base_() {
+        ListesDeBase m;
+        ParcourirNumeros(UniteEnumeres().Table(), [&] {
+            std::map<int32_t, std::string> rangs;
+            static std::map<int32_t, std::string>* collecte;
+            collecte = &rangs;
+            ListeParcourirChoix(
+                [](void*) {
+                    (*collecte)[ChoixReponseCourant().RangAffiche] += ChoixReponseCourant().Texte.Texte();
+                    return false;
+                },
+                nullptr);
+            std::string s = EnumereCourant().ChoixMultiple ? "M:" : "U:";
+            for (const auto& [rang, texte] : rangs) s += std::to_string(rang) + texte + ",";
+            m[EnumereCourant().Nom.Texte()] = s;
+            return false;
+        });
+        return m;
+    }
+    // The dialog opened as the entry panel opens it for the item, answered once by `geste`.
+    int Ouvrir_(const std::string& titre, const std::function<void(TFicheListeSelectionInternetListeReponse*)>& geste) {
+        EXPECT_TRUE(StockageAllerAuRecord(UniteInformationsDiverses().Table(), item));
+        int vus = 0;
+        bool valide = false;
+        {
+            test::Repondeur<TFicheListeSelectionInternetListeReponse> r([&](TFicheListeSelectionInternetListeReponse* f) {
+                ++vus;
+                QApplication::processEvents();
+                geste(f);
+            });
+            valide = ChoisirListeReponsesInfoDiverse(titre, "Commentaire ");
+        }
+        EXPECT_EQ(vus, 1);
+        EXPECT_FALSE(ListesReponsesTravailExiste()) << "the copies go with the dialog";
+        return valide ? vcl::mrOk : vcl::mrCancel;
+    }
+    void Photographier(const char* nom) {
+        QApplication::processEvents();
+        const QImage image = FicheListes()->grab().toImage();
+        EXPECT_TRUE(image.save(::essai::DossierArtefacts() + "/" + nom));
+    }
+    size_t Messages(const std::string& texte) const { return size_t(std::count(messages.begin(), messages.end(), texte)); }
+};
+
+TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    const ListesDeBase avant = Base_();
+    const std::string creation = TraduireCle("EcnLstSelectionInternetListeReponseCreationImpossible");
+    const std::string modification = TraduireCle("EcnLstSelectionInternetListeReponseModificationImpossible");
+    ASSERT_EQ(creation, "Ce nom est d\xE9j\xE0 dans la liste !\r\nCr\xE9" "ation impossible.");
+    ASSERT_EQ(modification, "Ce nom est d\xE9j\xE0 dans la liste !\r\nModification impossible.");
+    const std::string grisModif = "Modification impossible !", grisSuppr = "Suppression impossible !";
+
+    const int resultat = Ouvrir_("Liste  des r\xE9ponses", [&](TFicheListeSelectionInternetListeReponse* f) {
+        EXPECT_EQ(f->windowTitle(), win::ToQString("Liste  des r\xE9ponses"));
+        EXPECT_EQ(f->ButtonDupliquer->text(), "Dupliquer");
+        EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Libre", "Partag\xE9" "e"}));
+        EXPECT_EQ(f->ListeChoisie, 0u) << "the item has no list yet";
+        EXPECT_FALSE(f->BtnValider->isEnabled() || f->ButtonDupliquer->isEnabled());
+        EXPECT_FALSE(f->RadioButtonChoixMultiple->isEnabled() || f->RadioButtonChoixMultiple->isChecked() ||
+                     f->RadioButtonChoixUnique->isChecked());
+
+        // The list two items use: grey, its flag shown but locked, no creation row for its choices.
+        Cliquer(Gauche(), RangeeListe("Partag\xE9" "e"));
+        EXPECT_EQ(ChoixMontres(), "1Lundi,2Mardi,");
+        EXPECT_FALSE(f->ListeChoisieModifiable());
+        EXPECT_TRUE(f->RadioButtonChoixMultiple->isChecked());
+        EXPECT_FALSE(f->RadioButtonChoixMultiple->isEnabled() || f->RadioButtonChoixUnique->isEnabled());
+        AppuyerRadio(f->RadioButtonChoixUnique);
+        EXPECT_EQ(Droite()->FixedRows(), 1) << "the title row alone";
+        messages.clear();
+        EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquer(Gauche(), RangeeListe("Partag\xE9" "e")); }), 0);
+        EXPECT_EQ(Messages(grisModif), 1u);
+        QTest::keyClick(Gauche(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(Messages(grisSuppr), 1u);
+        EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquer(Droite(), RangeeChoix("Lundi")); }), 0);
+        Cliquer(Droite(), RangeeChoix("Lundi"));
+        QTest::keyClick(Droite(), Qt::Key_Delete);
+        EXPECT_FALSE(f->BtnDown->isEnabled()) << "its choices do not move";
+        EXPECT_EQ(ChoixMontres(), "1Lundi,2Mardi,");
+        EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Libre", "Partag\xE9" "e"}));
+
+        // Names in conflict, whatever their case.
+        messages.clear();
+        EXPECT_EQ(::essai::RepondreSaisies({"LIBRE"}, [] { Cliquer(Gauche(), 1); }), 1);
+        EXPECT_EQ(Messages(creation), 1u);
+        EXPECT_EQ(::essai::RepondreSaisies({"Dix-huit caractere"}, [] { Cliquer(Gauche(), 1); }), 1);
+        EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Dix-huit caractere", "Libre", "Partag\xE9" "e"}));
+        EXPECT_EQ(f->ListeChoisie, FicheListes()->Listes[0].Numero) << "the new list is selected";
+        EXPECT_TRUE(f->RadioButtonChoixUnique->isChecked() && f->RadioButtonChoixUnique->isEnabled());
+        EXPECT_EQ(::essai::RepondreSaisies({"libre"}, [] { DoubleCliquer(Gauche(), RangeeListe("Dix-huit caractere")); }), 1);
+        EXPECT_EQ(Messages(modification), 1u);
+        // Its choices typed in the creation row, one refused.
+        EXPECT_EQ(Droite()->FixedRows(), 2);
+        EXPECT_FALSE(f->BtnValider->isEnabled()) << "a list without a choice";
+        EXPECT_EQ(::essai::RepondreSaisies({"Matin"}, [] { Cliquer(Droite(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"Midi"}, [] { Cliquer(Droite(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"MATIN"}, [] { Cliquer(Droite(), 1); }), 1);
+        EXPECT_EQ(Messages(creation), 2u);
+        EXPECT_EQ(::essai::RepondreSaisies({"midi"}, [] { DoubleCliquer(Droite(), RangeeChoix("Matin")); }), 1);
+        EXPECT_EQ(Messages(modification), 2u);
+        EXPECT_EQ(ChoixMontres(), "1Matin,2Midi,");
+        EXPECT_TRUE(f->BtnValider->isEnabled());
+        // Duplicated: "Copie de " and the 18 characters, cut to 20.
+        Appuyer(f->ButtonDupliquer);
+        EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Copie de Dix-huit ca", "Dix-huit caractere", "Libre", "Partag\xE9" "e"}));
+        EXPECT_EQ(f->ListeChoisie, FicheListes()->Listes[0].Numero);
+        EXPECT_EQ(ChoixMontres(), "1Matin,2Midi,");
+
+        // The second of four choices deleted with the Delete key, the last one moved.
+        Cliquer(Gauche(), RangeeListe("Libre"));
+        EXPECT_EQ(ChoixMontres(), "1Oui,2Non,3Peut-\xEAtre,4Jamais,");
+        Cliquer(Droite(), RangeeChoix("Non"));
+        QTest::keyClick(Droite(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(ChoixMontres(), "1Oui,2Peut-\xEAtre,3Jamais,");
+        Cliquer(Droite(), RangeeChoix("Jamais"));
+        EXPECT_FALSE(f->BtnDown->isEnabled()) << "the last choice does not go down";
+        Appuyer(f->BtnDown);
+        EXPECT_EQ(ChoixMontres(), "1Oui,2Peut-\xEAtre,3Jamais,");
+        ASSERT_TRUE(f->BtnUp->isEnabled());
+        Appuyer(f->BtnUp);
+        EXPECT_EQ(ChoixMontres(), "1Oui,2Jamais,3Peut-\xEAtre,");
+        EXPECT_EQ(f->ChoixChoisi, FicheListes()->Choix[1].Numero) << "the moved choice stays selected";
+        Cliquer(Droite(), RangeeChoix("Oui"));
+        EXPECT_FALSE(f->BtnUp->isEnabled()) << "the first choice does not go up";
+        AppuyerRadio(f->RadioButtonChoixMultiple);
+        EXPECT_TRUE(f->RadioButtonChoixMultiple->isChecked() && !f->RadioButtonChoixUnique->isChecked());
+        Photographier("ListesReponsesInternet-redacteur-actualites.png");
+        Appuyer(f->BtnValider);
+    });
+    EXPECT_EQ(resultat, vcl::mrOk);
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    ListesDeBase attendu = avant;
+    attendu["Libre"] = "M:1Oui,2Jamais,3Peut-\xEAtre,";
+    attendu["Dix-huit caractere"] = "U:1Matin,2Midi,";
+    attendu["Copie de Dix-huit ca"] = "U:1Matin,2Midi,";
+    EXPECT_EQ(Base_(), attendu);
+    EXPECT_EQ(Base_().at("Partag\xE9" "e"), "M:1Lundi,2Mardi,");
+}
+
+TEST_F(ListesReponsesDemo, AnnulerEtEchapLaissentLesTables) {
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    const ListesDeBase avant = Base_();
+    const auto Modifier = [](TFicheListeSelectionInternetListeReponse*) {
+        ::essai::RepondreSaisies({"Transport"}, [] { Cliquer(Gauche(), 1); });
+        ::essai::RepondreSaisies({"Car"}, [] { Cliquer(Droite(), 1); });
+        Cliquer(Gauche(), RangeeListe("Libre"));
+        QTest::keyClick(Gauche(), Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Partag\xE9" "e", "Transport"}));
+    };
+    EXPECT_EQ(Ouvrir_("Liste des r\xE9ponses",
+                      [&](TFicheListeSelectionInternetListeReponse* f) {
+                          Modifier(f);
+                          Appuyer(f->BtnAnnuler);
+                      }),
+              vcl::mrCancel);
+    EXPECT_EQ(Base_(), avant);
+    EXPECT_EQ(Ouvrir_("Liste des r\xE9ponses",
+                      [&](TFicheListeSelectionInternetListeReponse* f) {
+                          EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Libre", "Partag\xE9" "e"})) << "copies built anew";
+                          Modifier(f);
+                          QTest::keyClick(f, Qt::Key_Escape);
+                      }),
+              vcl::mrCancel);
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    EXPECT_EQ(Base_(), avant);
+    const auto i = LireEnregistrement<InformationDiverse>(item);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->NumeroEnumere, 0u);
+}
+
+} // namespace listes_reponses_demo
+} // namespace
+} // namespace tvl::essai_demo
