@@ -15,9 +15,7 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "tables/web/TvlInformationsDiverses.h"
-#include "web/ListeInfosDiversesInternet.h"
 #include "web/ListesCochesInternet.h"
-#include "web/SaisiesInfosDiverses.h"
 
 namespace tvl {
 

@@ -88,6 +88,14 @@ private:
 
 extern TFicheListeSelectionInternetListeReponse* FicheListeSelectionInternetListeReponse;
 
+// The news list's selected row and its item, and the entry panel's setter of the item's list
+// (web/ListeInfosDiversesInternet, web/SaisiesInfosDiverses): declared here too, in the header the
+// entry panel includes, so that this unit includes neither of theirs and closes no circle.
+struct LigneInfoDiverseTravail;
+const LigneInfoDiverseTravail* ListeInfosDiversesLigneSelectionnee();
+bool ListeInfosDiversesPositionnerItem();
+void InformationDiverseAffecterEnumere(uint32_t enumere);
+
 // The modal result: 1 validated, 2 cancelled (at once without a preparation).
 int ChoisirListeReponses(const std::string& titre, std::function<void()> fermeture, std::function<void()> preparation);
 // Fills the open dialog's working copies from the tables for the current item of the items table.

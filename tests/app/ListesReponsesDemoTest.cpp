@@ -220,6 +220,7 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         EXPECT_FALSE(f->RadioButtonChoixMultiple->isEnabled() || f->RadioButtonChoixUnique->isEnabled());
         AppuyerRadio(f->RadioButtonChoixUnique);
         EXPECT_EQ(Droite()->FixedRows(), 1) << "the title row alone";
+        Photographier("ListesReponsesInternet-liste-grisee-redacteur-actualites.png");
         messages.clear();
         EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquer(Gauche(), RangeeListe("Partag\xE9" "e")); }), 0);
         EXPECT_EQ(Messages(grisModif), 1u);
