@@ -24,6 +24,7 @@
 #include "SaisiesEnPlaceEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -87,13 +88,13 @@ QPoint CentreCellule(TVyxStringList* l, int row) {
     return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
-void Cliquer(TVyxStringList* l, int row) {
+void CliquerEditeur(TVyxStringList* l, int row) {
     QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreCellule(l, row));
     QApplication::processEvents();
 }
 
 // As the platform gives a double click: a click, then a second press before the double click itself.
-void DoubleCliquer(TVyxStringList* l, int row) {
+void DoubleCliquerEditeur(TVyxStringList* l, int row) {
     QWidget* w = l->Client();
     const QPoint p = CentreCellule(l, row);
     QTest::mouseClick(w, Qt::LeftButton, {}, p);
@@ -213,7 +214,7 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
                      f->RadioButtonChoixUnique->isChecked());
 
         // The list two items use: grey, its flag shown but locked, no creation row for its choices.
-        Cliquer(Gauche(), RangeeListe("Partag\xE9" "e"));
+        CliquerEditeur(Gauche(), RangeeListe("Partag\xE9" "e"));
         EXPECT_EQ(ChoixMontres(), "1Lundi,2Mardi,");
         EXPECT_FALSE(f->ListeChoisieModifiable());
         EXPECT_TRUE(f->RadioButtonChoixMultiple->isChecked());
@@ -222,13 +223,13 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         EXPECT_EQ(Droite()->FixedRows(), 1) << "the title row alone";
         Photographier("ListesReponsesInternet-liste-grisee-redacteur-actualites.png");
         messages.clear();
-        EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquer(Gauche(), RangeeListe("Partag\xE9" "e")); }), 0);
+        EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquerEditeur(Gauche(), RangeeListe("Partag\xE9" "e")); }), 0);
         EXPECT_EQ(Messages(grisModif), 1u);
         QTest::keyClick(Gauche(), Qt::Key_Delete);
         QApplication::processEvents();
         EXPECT_EQ(Messages(grisSuppr), 1u);
-        EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquer(Droite(), RangeeChoix("Lundi")); }), 0);
-        Cliquer(Droite(), RangeeChoix("Lundi"));
+        EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquerEditeur(Droite(), RangeeChoix("Lundi")); }), 0);
+        CliquerEditeur(Droite(), RangeeChoix("Lundi"));
         QTest::keyClick(Droite(), Qt::Key_Delete);
         EXPECT_FALSE(f->BtnDown->isEnabled()) << "its choices do not move";
         EXPECT_EQ(ChoixMontres(), "1Lundi,2Mardi,");
@@ -236,22 +237,22 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
 
         // Names in conflict, whatever their case.
         messages.clear();
-        EXPECT_EQ(::essai::RepondreSaisies({"LIBRE"}, [] { Cliquer(Gauche(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"LIBRE"}, [] { CliquerEditeur(Gauche(), 1); }), 1);
         EXPECT_EQ(Messages(creation), 1u);
-        EXPECT_EQ(::essai::RepondreSaisies({"Dix-huit caractere"}, [] { Cliquer(Gauche(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"Dix-huit caractere"}, [] { CliquerEditeur(Gauche(), 1); }), 1);
         EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Dix-huit caractere", "Libre", "Partag\xE9" "e"}));
         EXPECT_EQ(f->ListeChoisie, FicheListes()->Listes[0].Numero) << "the new list is selected";
         EXPECT_TRUE(f->RadioButtonChoixUnique->isChecked() && f->RadioButtonChoixUnique->isEnabled());
-        EXPECT_EQ(::essai::RepondreSaisies({"libre"}, [] { DoubleCliquer(Gauche(), RangeeListe("Dix-huit caractere")); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"libre"}, [] { DoubleCliquerEditeur(Gauche(), RangeeListe("Dix-huit caractere")); }), 1);
         EXPECT_EQ(Messages(modification), 1u);
         // Its choices typed in the creation row, one refused.
         EXPECT_EQ(Droite()->FixedRows(), 2);
         EXPECT_FALSE(f->BtnValider->isEnabled()) << "a list without a choice";
-        EXPECT_EQ(::essai::RepondreSaisies({"Matin"}, [] { Cliquer(Droite(), 1); }), 1);
-        EXPECT_EQ(::essai::RepondreSaisies({"Midi"}, [] { Cliquer(Droite(), 1); }), 1);
-        EXPECT_EQ(::essai::RepondreSaisies({"MATIN"}, [] { Cliquer(Droite(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"Matin"}, [] { CliquerEditeur(Droite(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"Midi"}, [] { CliquerEditeur(Droite(), 1); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"MATIN"}, [] { CliquerEditeur(Droite(), 1); }), 1);
         EXPECT_EQ(Messages(creation), 2u);
-        EXPECT_EQ(::essai::RepondreSaisies({"midi"}, [] { DoubleCliquer(Droite(), RangeeChoix("Matin")); }), 1);
+        EXPECT_EQ(::essai::RepondreSaisies({"midi"}, [] { DoubleCliquerEditeur(Droite(), RangeeChoix("Matin")); }), 1);
         EXPECT_EQ(Messages(modification), 2u);
         EXPECT_EQ(ChoixMontres(), "1Matin,2Midi,");
         EXPECT_TRUE(f->BtnValider->isEnabled());
@@ -262,13 +263,13 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         EXPECT_EQ(ChoixMontres(), "1Matin,2Midi,");
 
         // The second of four choices deleted with the Delete key, the last one moved.
-        Cliquer(Gauche(), RangeeListe("Libre"));
+        CliquerEditeur(Gauche(), RangeeListe("Libre"));
         EXPECT_EQ(ChoixMontres(), "1Oui,2Non,3Peut-\xEAtre,4Jamais,");
-        Cliquer(Droite(), RangeeChoix("Non"));
+        CliquerEditeur(Droite(), RangeeChoix("Non"));
         QTest::keyClick(Droite(), Qt::Key_Delete);
         QApplication::processEvents();
         EXPECT_EQ(ChoixMontres(), "1Oui,2Peut-\xEAtre,3Jamais,");
-        Cliquer(Droite(), RangeeChoix("Jamais"));
+        CliquerEditeur(Droite(), RangeeChoix("Jamais"));
         EXPECT_FALSE(f->BtnDown->isEnabled()) << "the last choice does not go down";
         Appuyer(f->BtnDown);
         EXPECT_EQ(ChoixMontres(), "1Oui,2Peut-\xEAtre,3Jamais,");
@@ -276,7 +277,7 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         Appuyer(f->BtnUp);
         EXPECT_EQ(ChoixMontres(), "1Oui,2Jamais,3Peut-\xEAtre,");
         EXPECT_EQ(f->ChoixChoisi, FicheListes()->Choix[1].Numero) << "the moved choice stays selected";
-        Cliquer(Droite(), RangeeChoix("Oui"));
+        CliquerEditeur(Droite(), RangeeChoix("Oui"));
         EXPECT_FALSE(f->BtnUp->isEnabled()) << "the first choice does not go up";
         AppuyerRadio(f->RadioButtonChoixMultiple);
         EXPECT_TRUE(f->RadioButtonChoixMultiple->isChecked() && !f->RadioButtonChoixUnique->isChecked());
@@ -297,9 +298,9 @@ TEST_F(ListesReponsesDemo, AnnulerEtEchapLaissentLesTables) {
     ASSERT_NO_FATAL_FAILURE(Preparer());
     const ListesDeBase avant = Base_();
     const auto Modifier = [](TFicheListeSelectionInternetListeReponse*) {
-        ::essai::RepondreSaisies({"Transport"}, [] { Cliquer(Gauche(), 1); });
-        ::essai::RepondreSaisies({"Car"}, [] { Cliquer(Droite(), 1); });
-        Cliquer(Gauche(), RangeeListe("Libre"));
+        ::essai::RepondreSaisies({"Transport"}, [] { CliquerEditeur(Gauche(), 1); });
+        ::essai::RepondreSaisies({"Car"}, [] { CliquerEditeur(Droite(), 1); });
+        CliquerEditeur(Gauche(), RangeeListe("Libre"));
         QTest::keyClick(Gauche(), Qt::Key_Delete);
         QApplication::processEvents();
         EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Partag\xE9" "e", "Transport"}));
@@ -323,6 +324,29 @@ TEST_F(ListesReponsesDemo, AnnulerEtEchapLaissentLesTables) {
     const auto i = LireEnregistrement<InformationDiverse>(item);
     ASSERT_TRUE(i);
     EXPECT_EQ(i->NumeroEnumere, 0u);
+}
+
+// A list taken by another item behind the open dialog, as another station's change arrives: its
+// rename is refused with a notice, the list stays as the base holds it, nothing else is lost.
+TEST_F(ListesReponsesDemo, ListePriseAilleursPendantLEdition) {
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    const std::string notice = FormaterTexte(TraduireCle("EcnLstSelectionInternetListeReponseUtiliseeAilleurs"), {std::string("Libre")});
+    messages.clear();
+    EXPECT_EQ(Ouvrir_("Liste des r\xE9ponses",
+                      [&](TFicheListeSelectionInternetListeReponse* f) {
+                          EXPECT_EQ(::essai::RepondreSaisies({"Libre 2"}, [] { DoubleCliquerEditeur(Gauche(), RangeeListe("Libre")); }), 1);
+                          ::essai::RepondreSaisies({"Nouvelle"}, [] { CliquerEditeur(Gauche(), 1); });
+                          ::essai::RepondreSaisies({"A"}, [] { CliquerEditeur(Droite(), 1); });
+                          Item("Voyage", libre);
+                          Appuyer(f->BtnValider);
+                      }),
+              vcl::mrOk);
+    EXPECT_EQ(Messages(notice), 1u) << essai_coquille::MessagesVus(messages);
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    const ListesDeBase base = Base_();
+    EXPECT_EQ(base.count("Libre 2"), 0u);
+    EXPECT_EQ(base.at("Libre"), "U:1Oui,2Non,3Peut-\xEAtre,4Jamais,");
+    EXPECT_EQ(base.at("Nouvelle"), "U:1A,");
 }
 
 } // namespace listes_reponses_demo
