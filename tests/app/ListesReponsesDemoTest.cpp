@@ -349,6 +349,33 @@ TEST_F(ListesReponsesDemo, ListePriseAilleursPendantLEdition) {
     EXPECT_EQ(base.at("Nouvelle"), "U:1A,");
 }
 
+// The dialog by its own routine: without a preparation it answers Cancel at once and opens nothing;
+// the close action runs once the dialog is closed with Valider, never with Annuler.
+TEST_F(ListesReponsesDemo, FermetureAppeleeSurValiderSeulement) {
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    int fermetures = 0, vus = 0;
+    {
+        test::Repondeur<TFicheListeSelectionInternetListeReponse> r([&](TFicheListeSelectionInternetListeReponse*) { ++vus; });
+        EXPECT_EQ(ChoisirListeReponses("Listes", [&] { ++fermetures; }, {}), vcl::mrCancel);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(vus, 0);
+    for (const bool valider : {false, true}) {
+        test::Repondeur<TFicheListeSelectionInternetListeReponse> r([&](TFicheListeSelectionInternetListeReponse* f) {
+            QApplication::processEvents();
+            EXPECT_EQ(fermetures, 0) << "not before closing";
+            CliquerEditeur(Gauche(), RangeeListe("Libre"));
+            Appuyer(valider ? static_cast<QWidget*>(f->BtnValider) : static_cast<QWidget*>(f->BtnAnnuler));
+        });
+        const int resultat = ChoisirListeReponses("Listes", [&] { ++fermetures; }, [] {
+            ConstruireListesReponses();
+            ChoisirListeDeLItem();
+        });
+        EXPECT_EQ(resultat, valider ? vcl::mrOk : vcl::mrCancel);
+        EXPECT_EQ(fermetures, valider ? 1 : 0);
+    }
+}
+
 } // namespace listes_reponses_demo
 } // namespace
 } // namespace tvl::essai_demo
