@@ -2,12 +2,14 @@
 #include "marks/saisie/EcnDevoir.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
 #include "tables/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/structure/TvlClasses.h"
@@ -197,6 +199,8 @@ std::string TexteReponsesInfo(const LigneReponsesInfo& l) {
 
 } // namespace
 
+double ReponsesInfoAujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+
 void ReponsesInfoDefinirTable() {
     ReponsesInfoLibererTable();
     StockageCreerTable(TableReponsesInfo, 0, sizeof(LigneReponsesInfo), 6);
@@ -246,7 +250,7 @@ void ReponsesInfoConstruire() {
     const uint8_t cacheeHaut = plat ? 1 : 0;
     PlusHauteClasse = 0;
     InsererReponsesInfo(kReponsesTotal, 0, 0, 0, 1, cacheeHaut, 1, 0);
-    const double aujourdhui = AujourdhuiPeriodes();
+    const double aujourdhui = ReponsesInfoAujourdhui();
     const double date = DateDansAnneeScolaire(aujourdhui);
     TPositionSauvee pc(tc), pe(TE_ReponsesInfo());
     // A pupil row under a class or group; `dedans` tells whether he belonged to it on a date.

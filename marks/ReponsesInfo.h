@@ -44,6 +44,10 @@ struct LigneReponsesInfo {
 static_assert(offsetof(LigneReponsesInfo, NombreRepondus) == 20 && offsetof(LigneReponsesInfo, Choix) == 32 &&
               offsetof(LigneReponsesInfo, CompteChoix) == 40 && sizeof(LigneReponsesInfo) == 124);
 
+// Today as the tree and the answers entered on its screen take it: the periods' day when a test or
+// a batch sets one, else the clock's.
+double ReponsesInfoAujourdhui();
+
 void ReponsesInfoDefinirTable();
 void ReponsesInfoLibererTable();
 TTableStockage* ReponsesInfoTable();

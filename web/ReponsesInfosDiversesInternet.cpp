@@ -17,7 +17,6 @@
 #include "platform/vcl/Builder.h"
 #include "platform/vcl/Graphics.h"
 #include "tables/EtatBase.h"
-#include "tables/structure/SelectionPeriodes.h"
 #include "tables/web/SaisieReponsesInfosDiverses.h"
 #include "tables/web/TvlInformationsDiverses.h"
 #include "web/ListesCochesInternet.h"
@@ -382,11 +381,17 @@ void TFicheInternetReponsesInfosDiverses::Actualiser() {
         for (const LigneArbreReponsesInfo& l : ReponsesInfoLignesMontrees(Ordre))
             if (CleReponses(l.Ligne) == EtatReponses.Choisie) garder = l.Numero;
     Relire(garder);
+    Disposer();
     if (EtatReponses.Info == Info && EtatReponses.Haut > 0) {
         ListeReponsesInfosDiverses->Liste->EcrirePremiereLigneVisible(std::min(EtatReponses.Haut, std::max(1, int(Lignes.size()))));
     }
     EtatReponses.Info = Info;
-    Disposer();
+    AlignerHauts();
+}
+
+void TFicheInternetReponsesInfosDiverses::AlignerHauts() {
+    const int haut = ListeReponsesInfosDiverses->Liste->TopRow();
+    if (ListeParticipationsInfosDiverses->TopRow() != haut) ListeParticipationsInfosDiverses->EcrirePremiereLigneVisible(haut);
 }
 
 void TFicheInternetReponsesInfosDiverses::DeclarerColonnes() {
@@ -450,6 +455,7 @@ void TFicheInternetReponsesInfosDiverses::Relire(uint32_t garder) {
         ListeReponsesInfosDiverses->Liste->DefinirCourante({0, choisie});
         ListeReponsesInfosDiverses->Liste->MontrerSelection();
     }
+    AlignerHauts();
     const std::string eleves = ReponsesInfoCompterEleves(1);
     LabelEleveParClasseEtGroupe->SetCaption(TraduireCle("EcnInternetReponsesInfosDiversesEleves") + eleves);
     TitreSelectionListeEleveParClasseEtGroupe->SetCaption(std::to_string(ListeReponsesInfosDiverses->Liste->NombreLignesSelectionnees()));
@@ -505,6 +511,7 @@ void TFicheInternetReponsesInfosDiverses::Disposer() {
         const int decalage = t->Liste->y();
         p->SetBounds(0, decalage, largeur, std::max(0, H - bas - 5 - decalage));
     }
+    AlignerHauts();
 }
 
 void TFicheInternetReponsesInfosDiverses::SelectionnerLigne(int ligne) {
@@ -541,7 +548,7 @@ void TFicheInternetReponsesInfosDiverses::RequeteModification(int col, int row, 
         const uint64_t apres = multiple ? (avant ^ bit) : (avant & bit ? 0 : bit);
         if (apres == avant) return;
         const uint32_t eleve = l->EleveNumero;
-        const EcritureReponseInfoDiverse e = EcrireChoixReponseInfoDiverse(Info, eleve, apres, AujourdhuiPeriodes());
+        const EcritureReponseInfoDiverse e = EcrireChoixReponseInfoDiverse(Info, eleve, apres, ReponsesInfoAujourdhui());
         if (e == EcritureReponseInfoDiverse::VenueDuWeb || e == EcritureReponseInfoDiverse::Refusee) {
             // another station's answer came in meanwhile: the tree is read again to show it
             QApplication::beep();

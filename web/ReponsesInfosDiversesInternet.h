@@ -73,6 +73,8 @@ public:
     // The rows read again from the tree, the selection kept on the row of that record number.
     void Relire(uint32_t garder);
     void Disposer();
+    // The answer columns' first row made the tree's.
+    void AlignerHauts();
     void SelectionnerLigne(int ligne);
     void RequeteModification(int col, int row, bool participations);
     void BoutonSupprimerInfosDiversesOnClick();

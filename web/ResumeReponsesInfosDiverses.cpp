@@ -60,9 +60,10 @@ TEcranAncre<TFicheAffInternetReponsesInformationsDiverses> ecranResumeReponses =
         LibererAffichageResume(AffichageTexteReponses);
     };
     e.SurRedimensionner = [](F& f, QWidget*) { f.Disposer(); };
-    // an answer, an item, its public or its answer list changed, here or on another station
+    // an answer or an answer list changed, here or on another station (the items list follows the
+    // items and their public, and refreshes this mode)
     e.SurActualiser = [](F&, int32_t) { ActualiserReponsesInformationsDiverses(true); };
-    e.TablesSuivies = {".IRQ", ".IID", ".IRG", ".IRC", ".ILR", ".IEN"};
+    e.TablesSuivies = {".IRQ", ".ILR", ".IEN"};
     return e;
 }();
 
