@@ -8,7 +8,6 @@
 #include "platform/vcl/Builder.h"
 #include "tables/web/SaisieReponsesInfosDiverses.h"
 #include "tables/web/TvlInformationsDiverses.h"
-#include "web/ListeInfosDiversesInternet.h"
 #include "web/ReponsesInfosDiversesInternet.h"
 
 namespace tvl {

@@ -18,6 +18,14 @@ void MasquerReponsesInformationsDiverses();
 void ActualiserReponsesInformationsDiverses(bool visible);
 // The text answers of the tree's selected row: ActualiserTexteReponses, declared with the tree.
 
+// What the answers mode asks of the items list, defined with the list
+// (web/ListeInfosDiversesInternet.cpp), which includes this header: no row in the chosen category;
+// the items table put on the selected row's item (false when another station deleted it); the
+// list's lower panel, shown or hidden, where a text question's tree goes.
+bool ListeInfosDiversesVide();
+bool ListeInfosDiversesPositionnerItem();
+QWidget* ListeInfosDiversesPanneauSecondaire(bool visible);
+
 // "Nature de la réponse : " and the kind's name; a list's says whether several may be chosen.
 std::string TexteNatureReponseInfoDiverse(uint8_t genre, bool choixMultiple);
 
