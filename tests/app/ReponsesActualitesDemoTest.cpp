@@ -39,6 +39,15 @@ public:
     uint32_t classe = 0;
     std::string nomClasse;
 
+    // The view remembers its mode for the next showing: the entry mode, the first one, is put back.
+    void TearDown() override {
+        if (FicheAffichageInternetInfosDiverses() && ModeInfosDiverses() != kModeInfosDiversesSaisie) {
+            ChangerModeInfosDiverses(kModeInfosDiversesSaisie);
+            essai_coquille::TournerJusquAOisivete();
+        }
+        PageActualitesDemoEssai::TearDown();
+    }
+
     // The first class of the demonstration base that has pupils today.
     void ChoisirClasse() {
         ParcourirNumeros(UniteClasses().Table(), [&] {
