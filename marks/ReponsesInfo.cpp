@@ -238,12 +238,13 @@ void ReponsesInfoLibererTable() {
 TTableStockage* ReponsesInfoTable() { return TableReponsesInfo; }
 LigneReponsesInfo& ReponsesInfoCourante() { return R_ReponsesInfo(); }
 
-void ReponsesInfoConstruire() {
+void ReponsesInfoConstruire() { ReponsesInfoConstruirePour(InformationDiverseCouranteNumero()); }
+
+void ReponsesInfoConstruirePour(uint32_t info) {
     ReponsesInfoDefinirTable();
     TTableStockage* tc = UniteClasses().Table();
     TTableStockage* tg = UniteGroupes().Table();
     if (!tc || !TE_ReponsesInfo()) return;
-    const uint32_t info = InformationDiverseCouranteNumero();
     const auto item = LireEnregistrement<InformationDiverse>(UniteInformationsDiverses(), info);
     const bool plat = item && item->GenreReponse == kReponseTextuelle;
     PlatReponsesInfo = plat;

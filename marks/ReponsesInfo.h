@@ -54,6 +54,8 @@ TTableStockage* ReponsesInfoTable();
 LigneReponsesInfo& ReponsesInfoCourante();
 // Builds and counts the table for the current information item (the table defined first).
 void ReponsesInfoConstruire();
+// The same for the item of that record number.
+void ReponsesInfoConstruirePour(uint32_t info);
 // The pupils table's current pupil answered with this set of choices (bit n: choice n), or his
 // answer was removed.
 void ReponsesInfoModifierEleve(uint64_t choix);

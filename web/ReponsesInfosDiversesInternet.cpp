@@ -202,8 +202,8 @@ TDessinColonne CelluleChoixReponses(int choix) {
 void SansEditionReponses(TVyxCustomList*, int, int, TypeToucheDeValidation&, bool& continuer) { continuer = false; }
 
 // The saved state put back on a tree just built for the same item.
-void RestaurerEtatReponses() {
-    if (EtatReponses.Info != InformationDiverseCouranteNumero() || EtatReponses.Deployees.empty()) return;
+void RestaurerEtatReponses(uint32_t info) {
+    if (EtatReponses.Info != info || EtatReponses.Deployees.empty()) return;
     for (int passe = 0; passe < 4; ++passe) {
         bool change = false;
         for (const LigneArbreReponsesInfo& l : ReponsesInfoLignesMontrees()) {
@@ -364,15 +364,15 @@ int TFicheInternetReponsesInfosDiverses::NombreColonnesReponses() const {
     return 0;
 }
 
-void TFicheInternetReponsesInfosDiverses::Actualiser() {
+void TFicheInternetReponsesInfosDiverses::Actualiser(uint32_t info) {
     if (ReponsesInfoTable()) SauverEtatReponses(*this);
-    Info = InformationDiverseCouranteNumero();
+    Info = info ? info : InformationDiverseCouranteNumero();
     const auto item = LireEnregistrement<InformationDiverse>(UniteInformationsDiverses(), Info);
     Genre = item ? item->GenreReponse : kReponseAucune;
     Choix = Genre == kReponseListe && item ? ChoixListeReponsesInfoDiverse(item->NumeroEnumere) : std::vector<std::string>{};
     ChoixMultiple = Genre == kReponseListe && item && ListeReponsesInfoDiverseMultiple(item->NumeroEnumere);
-    ReponsesInfoConstruire();
-    RestaurerEtatReponses();
+    ReponsesInfoConstruirePour(Info);
+    RestaurerEtatReponses(Info);
     if (Genre != kReponseTextuelle) Ordre = kOrdreArbreReponsesInfo;
     DeclarerColonnes();
     DeclarerParticipations();
@@ -552,7 +552,7 @@ void TFicheInternetReponsesInfosDiverses::RequeteModification(int col, int row, 
         if (e == EcritureReponseInfoDiverse::VenueDuWeb || e == EcritureReponseInfoDiverse::Refusee) {
             // another station's answer came in meanwhile: the tree is read again to show it
             QApplication::beep();
-            Actualiser();
+            Actualiser(Info);
             return;
         }
         if (apres == 0) ReponsesInfoRetirerEleveNumero(eleve);

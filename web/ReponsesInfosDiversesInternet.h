@@ -67,7 +67,8 @@ public:
     // A pupil's choice may be entered: modification mode and the right to enter the news.
     static bool SaisiePermise();
 
-    void Actualiser();
+    // The tree built for that item, the current one for 0.
+    void Actualiser(uint32_t info = 0);
     void DeclarerColonnes();
     void DeclarerParticipations();
     // The rows read again from the tree, the selection kept on the row of that record number.
