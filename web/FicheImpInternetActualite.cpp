@@ -121,34 +121,34 @@ TFicheImpListeInformationsDiverses::~TFicheImpListeInformationsDiverses() {
 
 void TFicheImpListeInformationsDiverses::ConstruireStyles() {
     GroupBoxStyles = vcl::Child<QGroupBox>(this, "GroupBoxStyles");
-    GroupBoxStyles->resize(kLargeurFicheImpActualite - 24, 250);
+    GroupBoxStyles->resize(kLargeurFicheImpActualite - 24, 212);
     QGroupBox* g = GroupBoxStyles;
-    LabelChoisissezLeStyle = vcl::Child<QLabel>(g, "LabelChoisissezLeStyle").Bounds(10, 22, 190, 18);
-    ComboBoxStyle = vcl::Child<QComboBox>(g, "ComboBoxStyle").Bounds(200, 20, 180, 22);
-    LabelCaracteristiqueDuStyle = vcl::Child<QLabel>(g, "LabelCaracteristiqueDuStyle").Bounds(10, 50, 400, 18);
-    ComboBoxFontTitre = vcl::Child<QComboBox>(g, "ComboBoxFontTitre").Bounds(10, 72, 170, 24);
-    ComboTailleTitre = vcl::Child<QComboBox>(g, "ComboTailleTitre").Bounds(186, 72, 56, 24);
-    PanelCouleurTitre = vcl::Child<TVyxPanel>(g, "PanelCouleurTitre").Bounds(248, 72, 24, 24);
+    LabelChoisissezLeStyle = vcl::Child<QLabel>(g, "LabelChoisissezLeStyle").Bounds(10, 20, 190, 18);
+    ComboBoxStyle = vcl::Child<QComboBox>(g, "ComboBoxStyle").Bounds(200, 18, 180, 22);
+    LabelCaracteristiqueDuStyle = vcl::Child<QLabel>(g, "LabelCaracteristiqueDuStyle").Bounds(10, 42, 400, 18);
+    ComboBoxFontTitre = vcl::Child<QComboBox>(g, "ComboBoxFontTitre").Bounds(10, 62, 170, 24);
+    ComboTailleTitre = vcl::Child<QComboBox>(g, "ComboTailleTitre").Bounds(186, 62, 56, 24);
+    PanelCouleurTitre = vcl::Child<TVyxPanel>(g, "PanelCouleurTitre").Bounds(248, 62, 24, 24);
     PanelCouleurTitre->Tag = kTagCouleurImpActualite;
-    BtnGrasTitre = BoutonImpActualite(g, "BtnGrasTitre", 282, 72, kGroupeGrasImpActualite, kTagPremierBoutonImpActualite,
+    BtnGrasTitre = BoutonImpActualite(g, "BtnGrasTitre", 282, 62, kGroupeGrasImpActualite, kTagPremierBoutonImpActualite,
                                       GlypheLettreImpActualite("G", kGrasImpInfo));
-    BtnItaliqueTitre = BoutonImpActualite(g, "BtnItaliqueTitre", 306, 72, kGroupeItaliqueImpActualite, kTagPremierBoutonImpActualite + 1,
+    BtnItaliqueTitre = BoutonImpActualite(g, "BtnItaliqueTitre", 306, 62, kGroupeItaliqueImpActualite, kTagPremierBoutonImpActualite + 1,
                                           GlypheLettreImpActualite("I", kItaliqueImpInfo));
-    BtnSouligneTitre = BoutonImpActualite(g, "BtnSouligneTitre", 330, 72, kGroupeSouligneImpActualite, kTagPremierBoutonImpActualite + 2,
+    BtnSouligneTitre = BoutonImpActualite(g, "BtnSouligneTitre", 330, 62, kGroupeSouligneImpActualite, kTagPremierBoutonImpActualite + 2,
                                           GlypheLettreImpActualite("S", kSouligneImpInfo));
-    BtnAlignGaucheTitre = BoutonImpActualite(g, "BtnAlignGaucheTitre", 364, 72, kGroupeAlignementImpActualite,
+    BtnAlignGaucheTitre = BoutonImpActualite(g, "BtnAlignGaucheTitre", 364, 62, kGroupeAlignementImpActualite,
                                              kTagPremierBoutonImpActualite, GlypheAlignementImpActualite(kAGaucheImpInfo));
-    BtnAlignCentretitre = BoutonImpActualite(g, "BtnAlignCentretitre", 388, 72, kGroupeAlignementImpActualite,
+    BtnAlignCentretitre = BoutonImpActualite(g, "BtnAlignCentretitre", 388, 62, kGroupeAlignementImpActualite,
                                              kTagPremierBoutonImpActualite + 1, GlypheAlignementImpActualite(kCentreImpInfo));
-    BtnAlignDroiteTitre = BoutonImpActualite(g, "BtnAlignDroiteTitre", 412, 72, kGroupeAlignementImpActualite,
+    BtnAlignDroiteTitre = BoutonImpActualite(g, "BtnAlignDroiteTitre", 412, 62, kGroupeAlignementImpActualite,
                                              kTagPremierBoutonImpActualite + 2, GlypheAlignementImpActualite(kADroiteImpInfo));
-    ButtonValeurParDefaut = vcl::Child<QPushButton>(g, "ButtonValeurParDefaut").Bounds(446, 72, 104, 24);
-    LabelTestTitre = vcl::Child<QLabel>(g, "LabelTestTitre").Bounds(10, 106, 540, 28);
-    LabelTestCorps = vcl::Child<QLabel>(g, "LabelTestCorps").Bounds(10, 136, 540, 44);
+    ButtonValeurParDefaut = vcl::Child<QPushButton>(g, "ButtonValeurParDefaut").Bounds(446, 62, 104, 24);
+    LabelTestTitre = vcl::Child<QLabel>(g, "LabelTestTitre").Bounds(10, 90, 540, 24);
+    LabelTestCorps = vcl::Child<QLabel>(g, "LabelTestCorps").Bounds(10, 114, 540, 36);
     LabelTestCorps->setWordWrap(true);
-    LabelTestSignataire = vcl::Child<QLabel>(g, "LabelTestSignataire").Bounds(10, 182, 540, 18);
-    LabelTestTitreReponse = vcl::Child<QLabel>(g, "LabelTestTitreReponse").Bounds(10, 202, 540, 22);
-    CheckBoxReponse = vcl::Child<QCheckBox>(g, "CheckBoxReponse").Bounds(10, 226, 540, 20);
+    LabelTestSignataire = vcl::Child<QLabel>(g, "LabelTestSignataire").Bounds(10, 150, 540, 16);
+    LabelTestTitreReponse = vcl::Child<QLabel>(g, "LabelTestTitreReponse").Bounds(10, 166, 540, 22);
+    CheckBoxReponse = vcl::Child<QCheckBox>(g, "CheckBoxReponse").Bounds(10, 188, 540, 20);
 
     QObject::connect(ComboBoxStyle, &QComboBox::activated, [this] { ComboBoxStyleChange(); });
     QObject::connect(ComboBoxFontTitre, &QComboBox::activated, [this] { ComboBoxFontChange(); });

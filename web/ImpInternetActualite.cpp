@@ -36,12 +36,13 @@ void AppliquerStyleImpInfo(TCanvas& c, const TStyleImpInformation& s, bool coule
 }
 
 QImage DessinerRondVide() {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    // large and thick: drawn a few pixels high, the scaled ring stays whole
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2.5));
-    p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+    p.setPen(QPen(Qt::black, 7));
+    p.drawEllipse(QRectF(4.5, 4.5, 55, 55));
     return image;
 }
 
