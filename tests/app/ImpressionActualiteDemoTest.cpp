@@ -4,7 +4,8 @@
 // picker, an alignment), previewed as PDF and pictures (yes/no, a list long enough for a second
 // column, dotted lines) read back with pdftotext; the styles kept from one opening to the next, and
 // the defaults again when the stored tree lacks one value; no item chosen, or an item deleted
-// meanwhile, prints nothing and says so.
+// meanwhile, prints nothing and says so. From the news page, for a news editor: Ctrl+P prints the
+// item chosen in the list, found by its ident.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,11 +19,13 @@
 #include <functional>
 #include <string>
 
+#include "ActualitesDemoEssai.h"
 #include "Artefacts.h"
 #include "Boucle.h"
-#include "controls/EtatFenetre.h"
-// after the window state it reads
+#include "GardeCrochet.h"
 #include "CompositionSiteDemoEssai.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
 #include "platform/report/Report.h"
@@ -236,6 +239,12 @@ TEST_F(ImpressionActualiteDemo, StylesPagesEtCasLimitesDepuisLeProgramme) {
         EXPECT_EQ(fi->DernierPassage.Pages, 1);
         EXPECT_EQ(fi->DernierePage.Colonnes, 2) << "45 choices go on in a second column";
         EXPECT_EQ(fi->DernierePage.Cases.size(), 45u);
+        // several answers allowed: framed squares instead of circles
+        ASSERT_TRUE(InformationsDiversesTrouverParIdent(liste));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), InformationDiverseCourante().NumeroEnumere));
+        ASSERT_TRUE(EnumereModifierChoixMultiple(true));
+        Apercu(fi, "liste-choix-multiple");
+        EXPECT_EQ(fi->DernierePage.Cases.size(), 45u);
     });
     {
         const std::string t = Texte("liste");
@@ -305,6 +314,59 @@ TEST_F(ImpressionActualiteDemo, StylesPagesEtCasLimitesDepuisLeProgramme) {
         });
         EXPECT_NE(std::find(messages.begin(), messages.end(), vide), messages.end()) << essai_coquille::MessagesVus(messages);
     }
+}
+
+class ImpressionActualitePageDemo : public PageActualitesDemoEssai {
+public:
+    ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
+    void TearDown() override {
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kCleImpActualiteDemo)) p->Vider();
+        PageActualitesDemoEssai::TearDown();
+    }
+};
+
+TEST_F(ImpressionActualitePageDemo, CtrlPImprimeLItemChoisiDansLaListe) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirRedacteur());
+    ASSERT_TRUE(AdministrationEcrans.AutoriseImpressions());
+    ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+    // no item yet: Ctrl+P says so
+    ASSERT_EQ(NombreItems(), 0u);
+    messages.clear();
+    CtrlP();
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("FicheImpListeInformationsDiversesAucuneActualite")}) << EtatCtrlP;
+    EXPECT_EQ(FicheImpInternetActualiteOuverte(), nullptr);
+
+    EXPECT_EQ(TaperDansLigneCreation("Kermesse de juin"), 1);
+    EXPECT_EQ(TaperDansLigneCreation("Conseil de classe"), 1);
+    const auto conseil = Item("Conseil de classe");
+    ASSERT_TRUE(conseil);
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Kermesse de juin"));
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Conseil de classe"));
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+
+    const std::string nom = "actualite-impression-page-des-actualites-RA-redacteur";
+    const QString pdf = essai::DossierArtefacts() + "/" + QString::fromStdString(nom) + ".pdf";
+    QFile::remove(pdf);
+    bool vu = false;
+    {
+        test::Repondeur<TFicheImpListeInformationsDiverses> r([&](TFicheImpListeInformationsDiverses* fi) {
+            vu = true;
+            EXPECT_EQ(fi->Ident, conseil->Ident);
+            test::SauverImage(fi, nom + "-fenetre");
+            fi->QRVCLReport1.ShowPreview = [&](report::Report& rapport) {
+                EXPECT_TRUE(rapport.ExportPdf(pdf.toStdString()));
+                rapport.ExportPng((essai::DossierArtefacts() + "/" + QString::fromStdString(nom)).toStdString(), 90);
+            };
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+            EXPECT_EQ(fi->DernierPassage.Pages, 1);
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+    }
+    ASSERT_TRUE(vu) << EtatCtrlP;
+    const std::string t = test::Poppler("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(t.find("Conseil de classe"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Kermesse"), std::string::npos) << "only the chosen item prints\n" << t;
 }
 
 } // namespace impression_actualite_demo
