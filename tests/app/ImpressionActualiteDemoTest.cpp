@@ -226,6 +226,15 @@ TEST_F(ImpressionActualiteDemo, StylesPagesEtCasLimitesDepuisLeProgramme) {
         EXPECT_EQ(lettresW, 150u) << t;
     }
 
+    // closing kept the panel's settings and the five styles side by side
+    {
+        TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kCleImpActualiteDemo);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->Existe("OptionsVclQrImprimante"));
+        for (const char* chemin : {"0.Police", "1.Taille", "2.Alignement", "3.Couleur", "4.Style"}) EXPECT_TRUE(p->Existe(chemin)) << chemin;
+        EXPECT_EQ(p->LireEntier("1.Taille", 0), 8);
+    }
+
     // opened again: the styles are those left at closing
     Imprimer(liste, [&](TFicheImpListeInformationsDiverses* fi) {
         EXPECT_EQ(fi->Styles[1].Taille, 8);
@@ -347,6 +356,12 @@ TEST_F(ImpressionActualitePageDemo, CtrlPImprimeLItemChoisiDansLaListe) {
     const std::string nom = "actualite-impression-page-des-actualites-RA-redacteur";
     const QString pdf = essai::DossierArtefacts() + "/" + QString::fromStdString(nom) + ".pdf";
     QFile::remove(pdf);
+    // the printout reads the item without moving the items table off its current record (another
+    // item's here)
+    const auto kermesse = Item("Kermesse de juin");
+    ASSERT_TRUE(kermesse);
+    ASSERT_TRUE(InformationsDiversesTrouverParIdent(kermesse->Ident));
+    const uint32_t courant = InformationDiverseCouranteNumero();
     bool vu = false;
     {
         test::Repondeur<TFicheImpListeInformationsDiverses> r([&](TFicheImpListeInformationsDiverses* fi) {
@@ -364,6 +379,7 @@ TEST_F(ImpressionActualitePageDemo, CtrlPImprimeLItemChoisiDansLaListe) {
         CtrlP();
     }
     ASSERT_TRUE(vu) << EtatCtrlP;
+    EXPECT_EQ(InformationDiverseCouranteNumero(), courant);
     const std::string t = test::Poppler("pdftotext", {"-layout", pdf, "-"});
     EXPECT_NE(t.find("Conseil de classe"), std::string::npos) << t;
     EXPECT_EQ(t.find("Kermesse"), std::string::npos) << "only the chosen item prints\n" << t;
