@@ -36,22 +36,7 @@ TFicheImpListeInformationsDiverses* OuverteImpInternetActualite = nullptr;
 
 QString TexteImpActualite(const char* cle) { return AnsiToQString(TraduireCle(cle)); }
 
-// A button's face: the letter in its style, or three lines of text aligned as the button sets.
-QImage GlypheLettreImpActualite(const char* lettre, uint8_t style) {
-    QImage g(16, 16, QImage::Format_ARGB32);
-    g.fill(QColor(255, 0, 255));
-    QPainter p(&g);
-    QFont f("Arial");
-    f.setPixelSize(13);
-    f.setBold(style & kGrasImpInfo);
-    f.setItalic(style & kItaliqueImpInfo);
-    f.setUnderline(style & kSouligneImpInfo);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, lettre);
-    return g;
-}
-
+// An alignment button's face: lines of text aligned as the button sets.
 QImage GlypheAlignementImpActualite(uint8_t alignement) {
     QImage g(16, 16, QImage::Format_ARGB32);
     g.fill(QColor(255, 0, 255));
@@ -65,13 +50,30 @@ QImage GlypheAlignementImpActualite(uint8_t alignement) {
     return g;
 }
 
-TVyxSpeedButton* BoutonImpActualite(QWidget* parent, const char* nom, int x, int y, int groupe, intptr_t tag, const QImage& glyphe) {
+TVyxSpeedButton* BoutonImpActualite(QWidget* parent, const char* nom, int x, int y, int groupe, intptr_t tag) {
     TVyxSpeedButton* b = vcl::Child<TVyxSpeedButton>(parent, nom).Bounds(x, y, 24, 24);
     b->GroupIndex = groupe;
     b->SetAllowAllUp(groupe != kGroupeAlignementImpActualite);
     b->Tag = tag;
-    b->SetGlyph(glyphe);
+    return b;
+}
+
+TVyxSpeedButton* BoutonAlignementImpActualite(QWidget* parent, const char* nom, int x, int y, intptr_t tag, uint8_t alignement) {
+    TVyxSpeedButton* b = BoutonImpActualite(parent, nom, x, y, kGroupeAlignementImpActualite, tag);
+    b->SetGlyph(GlypheAlignementImpActualite(alignement));
     b->SetGlyphTransparentColor(clFuchsia);
+    return b;
+}
+
+// A style button's face: its letter written in the style it sets, as text rather than a colour-keyed
+// picture, whose smoothed edges would keep the key colour.
+TVyxSpeedButton* BoutonLettreImpActualite(QWidget* parent, const char* nom, int x, int y, int groupe, intptr_t tag, const char* lettre,
+                                          TFontStyles style) {
+    TVyxSpeedButton* b = BoutonImpActualite(parent, nom, x, y, groupe, tag);
+    b->SetCaption(lettre);
+    b->Font().SetName("Arial");
+    b->Font().SetSize(10);
+    b->Font().SetStyle(style | fsBold);
     return b;
 }
 
@@ -130,18 +132,14 @@ void TFicheImpListeInformationsDiverses::ConstruireStyles() {
     ComboTailleTitre = vcl::Child<QComboBox>(g, "ComboTailleTitre").Bounds(186, 62, 56, 24);
     PanelCouleurTitre = vcl::Child<TVyxPanel>(g, "PanelCouleurTitre").Bounds(248, 62, 24, 24);
     PanelCouleurTitre->Tag = kTagCouleurImpActualite;
-    BtnGrasTitre = BoutonImpActualite(g, "BtnGrasTitre", 282, 62, kGroupeGrasImpActualite, kTagPremierBoutonImpActualite,
-                                      GlypheLettreImpActualite("G", kGrasImpInfo));
-    BtnItaliqueTitre = BoutonImpActualite(g, "BtnItaliqueTitre", 306, 62, kGroupeItaliqueImpActualite, kTagPremierBoutonImpActualite + 1,
-                                          GlypheLettreImpActualite("I", kItaliqueImpInfo));
-    BtnSouligneTitre = BoutonImpActualite(g, "BtnSouligneTitre", 330, 62, kGroupeSouligneImpActualite, kTagPremierBoutonImpActualite + 2,
-                                          GlypheLettreImpActualite("S", kSouligneImpInfo));
-    BtnAlignGaucheTitre = BoutonImpActualite(g, "BtnAlignGaucheTitre", 364, 62, kGroupeAlignementImpActualite,
-                                             kTagPremierBoutonImpActualite, GlypheAlignementImpActualite(kAGaucheImpInfo));
-    BtnAlignCentretitre = BoutonImpActualite(g, "BtnAlignCentretitre", 388, 62, kGroupeAlignementImpActualite,
-                                             kTagPremierBoutonImpActualite + 1, GlypheAlignementImpActualite(kCentreImpInfo));
-    BtnAlignDroiteTitre = BoutonImpActualite(g, "BtnAlignDroiteTitre", 412, 62, kGroupeAlignementImpActualite,
-                                             kTagPremierBoutonImpActualite + 2, GlypheAlignementImpActualite(kADroiteImpInfo));
+    BtnGrasTitre = BoutonLettreImpActualite(g, "BtnGrasTitre", 282, 62, kGroupeGrasImpActualite, kTagPremierBoutonImpActualite, "G", fsBold);
+    BtnItaliqueTitre = BoutonLettreImpActualite(g, "BtnItaliqueTitre", 306, 62, kGroupeItaliqueImpActualite, kTagPremierBoutonImpActualite + 1,
+                                                "I", fsItalic);
+    BtnSouligneTitre = BoutonLettreImpActualite(g, "BtnSouligneTitre", 330, 62, kGroupeSouligneImpActualite, kTagPremierBoutonImpActualite + 2,
+                                                "S", fsUnderline);
+    BtnAlignGaucheTitre = BoutonAlignementImpActualite(g, "BtnAlignGaucheTitre", 364, 62, kTagPremierBoutonImpActualite, kAGaucheImpInfo);
+    BtnAlignCentretitre = BoutonAlignementImpActualite(g, "BtnAlignCentretitre", 388, 62, kTagPremierBoutonImpActualite + 1, kCentreImpInfo);
+    BtnAlignDroiteTitre = BoutonAlignementImpActualite(g, "BtnAlignDroiteTitre", 412, 62, kTagPremierBoutonImpActualite + 2, kADroiteImpInfo);
     ButtonValeurParDefaut = vcl::Child<QPushButton>(g, "ButtonValeurParDefaut").Bounds(446, 62, 104, 24);
     LabelTestTitre = vcl::Child<QLabel>(g, "LabelTestTitre").Bounds(10, 90, 540, 24);
     LabelTestCorps = vcl::Child<QLabel>(g, "LabelTestCorps").Bounds(10, 114, 540, 36);

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "ActualitesDemoEssai.h"
@@ -156,6 +157,18 @@ TEST_F(ImpressionActualiteDemo, StylesPagesEtCasLimitesDepuisLeProgramme) {
         EXPECT_TRUE(fi->BtnGrasTitre->Down() && fi->BtnSouligneTitre->Down() && !fi->BtnItaliqueTitre->Down());
         EXPECT_EQ(fi->LabelCaracteristiqueDuStyle->text().toStdString(), "Caractèristique du style \"Titres\"");
         test::SauverImage(fi, Nom("fenetre"));
+        // the style and alignment buttons show no trace of a picture's key colour
+        for (QWidget* b : std::initializer_list<QWidget*>{fi->BtnGrasTitre, fi->BtnItaliqueTitre, fi->BtnSouligneTitre, fi->BtnAlignGaucheTitre,
+                                                          fi->BtnAlignCentretitre, fi->BtnAlignDroiteTitre}) {
+            const QImage face = b->grab().toImage();
+            int magenta = 0;
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x) {
+                    const QColor k = face.pixelColor(x, y);
+                    magenta += k.red() - k.green() > 60 && k.blue() - k.green() > 60;
+                }
+            EXPECT_EQ(magenta, 0) << b->objectName().toStdString();
+        }
 
         // the body: size 4 (the first entry), bold, a colour of the web picker
         ASSERT_NO_FATAL_FAILURE(ChoisirStyle(fi, 1));
