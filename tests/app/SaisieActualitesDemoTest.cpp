@@ -400,6 +400,44 @@ TEST_F(SaisieActualitesDemo, ChoixDansUneListeSeulementQuandLItemEnAUne) {
     EXPECT_EQ(nom, "Horaires");
 }
 
+// An office user who may read the news but not enter them: the panel shows the item, silver, and
+// opens nothing.
+const essai_comptes::DroitDecoche kDecocheSaisieActualites{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
+const essai_comptes::CompteALEcran kCompteLecteurActualites{{"LA", "LECTURE"}, "Lecteur des actualites", "Lecture",
+                                                            {kDecocheAgendaActualites, kDecocheMenusActualites, kDecocheSaisieActualites},
+                                                            {Droit::SBAccesActualites}};
+
+TEST_F(SaisieActualitesDemo, SansLeDroitDeSaisieLePanneauMontreSansRienOuvrir) {
+    ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteLecteurActualites, {}, 1400, 900));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesActualites());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieActualites());
+    ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+    // an item written by another user: the list follows the items table
+    const double y0 = std::floor(LireCalendrier().PremierJour);
+    ASSERT_TRUE(InformationDiverseCreer(ListeInfosDiversesCategorie(), 0, "Fete du college", "", "La direction", kReponseOuiNon, y0, y0,
+                                        y0 + 30, false, CreerTexteChaine("Venez nombreux."), 100));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Fete du college"));
+    TFicheAffInternetSaisiesInformationsDiverses* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->SaisieAutorisee);
+    EXPECT_EQ(p->EditTitre->Caption(), " Fete du college");
+    EXPECT_EQ(p->EditCorpsMessage->Texte(), "Venez nombreux.");
+    EXPECT_EQ(p->EditTitre->Color(), vcl::clSilver);
+    EXPECT_TRUE(p->EditCorpsMessage->isReadOnly());
+    EXPECT_EQ(::essai::RepondreSaisies({}, [&] { Clic(p->EditTitre); }), 0) << "no entry opens";
+    EXPECT_EQ(::essai::RepondreSaisies({}, [&] { Clic(p->EditSignataire); }), 0);
+    EXPECT_TRUE(p->CheckBoxReponse->Checked());
+    EXPECT_FALSE(p->CheckBoxReponse->isEnabled());
+    EXPECT_FALSE(p->RadioButtonOuiNon->isEnabled());
+    EXPECT_FALSE(p->ComboPeriode->isEnabled());
+    EXPECT_FALSE(p->SaisieDateDebut->isEnabled());
+    EXPECT_FALSE(p->DomainePublication->isEnabled());
+    EXPECT_FALSE(p->ButtonClasse->isEnabled());
+    EXPECT_FALSE(p->CheckBoxSeraPublie->isEnabled());
+    test::SauverImage(f, "actualites-mode-saisie-lecteur-actualites-sans-saisie");
+}
+
 // A teacher whose profile gives the news entry, made by the supervisor on the profiles screen.
 class ModificationActualitesEnseignantDemo : public SaisieActualitesDemo {
 public:
