@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "tables/NumerosTables.h"
@@ -216,6 +218,67 @@ TEST_F(CasListeActualitesDemo, PasDeLigneDeCreationSansCategorie) {
     const size_t items = NombreItems();
     EXPECT_EQ(::essai::RepondreSaisies({}, [] { DoubleCliquer(kColTitre, 1); }), 0);
     EXPECT_EQ(NombreItems(), items);
+}
+
+// The view's buttons: the entry first, the answers and back, the list's own button hidden; a click
+// while the creation row is typed in ends the entry (the item is made) and leaves the mode.
+TEST_F(CasListeActualitesDemo, BoutonsDesModesEtSaisieEnCours) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSurLeJour());
+    TFicheAffichageInternetInfosDiverses* v = FicheAffichageInternetInfosDiverses();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(ModeInfosDiverses(), kModeInfosDiversesSaisie);
+    EXPECT_TRUE(v->BtnAfficherSaisieInfosDiverses->Down());
+    EXPECT_FALSE(v->BtnAfficherListeInfosDiverses->isVisible());
+    EXPECT_TRUE(v->BtnAfficherReponsesInfosDiverses->isVisible());
+    EXPECT_EQ(v->BtnAfficherSaisieInfosDiverses->Hint(), TraduireCle("EcnAffInternetActualitesHint2"));
+    struct Cas {
+        TVyxSpeedButton* Bouton;
+        int Mode;
+        bool Boutons, Modifier, Secondaire;
+    };
+    for (const Cas& c : {Cas{v->BtnAfficherReponsesInfosDiverses, kModeInfosDiversesReponses, false, false, true},
+                         Cas{v->BtnAfficherSaisieInfosDiverses, kModeInfosDiversesSaisie, true, true, true}}) {
+        SCOPED_TRACE(c.Mode);
+        ASSERT_NO_FATAL_FAILURE(CliquerWidget(c.Bouton));
+        EXPECT_EQ(ModeInfosDiverses(), c.Mode);
+        EXPECT_EQ(ListeInfosDiversesVue(), c.Mode);
+        EXPECT_TRUE(c.Bouton->Down());
+        TFicheAffInternetListeInfosDiverses* e = FicheAffInternetListeInfosDiverses();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->PanelBoutons->isVisible(), c.Boutons);
+        EXPECT_EQ(e->BoutonModifierInfosDiverses->isVisible(), c.Modifier);
+        EXPECT_EQ(e->PanelaffichageSecondaire->isVisible(), c.Secondaire);
+        EXPECT_NE(FicheAffInternetListeCategories, nullptr);
+        EXPECT_TRUE(FicheAffInternetListeCategories->ListeCategories->isVisible()) << "the categories beside the list";
+    }
+
+    // a selection kept from one mode to the next
+    ASSERT_EQ(TaperDansLigneCreation("Conseil de classe"), 1);
+    ASSERT_NO_FATAL_FAILURE(CliquerWidget(v->BtnAfficherReponsesInfosDiverses));
+    ASSERT_NE(ListeInfosDiversesLigneSelectionnee(), nullptr);
+    EXPECT_EQ(ListeInfosDiversesLigneSelectionnee()->Titre, "Conseil de classe");
+    ASSERT_NO_FATAL_FAILURE(CliquerWidget(v->BtnAfficherSaisieInfosDiverses));
+
+    // the answers button clicked while a title is typed in the creation row
+    bool tape = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (tape || !champ || !champ->isVisible()) return;
+        tape = true;
+        QTest::keyClicks(champ, "Reunion des parents");
+        TVyxSpeedButton* b = FicheAffichageInternetInfosDiverses()->BtnAfficherReponsesInfosDiverses;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+    });
+    minuteur.start(5);
+    DoubleCliquer(kColTitre, 1);
+    minuteur.stop();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(tape);
+    EXPECT_TRUE(Item("Reunion des parents")) << "the entry was ended, not dropped";
+    EXPECT_EQ(ModeInfosDiverses(), kModeInfosDiversesSaisie) << "and the click did nothing else";
+    EXPECT_TRUE(FicheAffichageInternetInfosDiverses()->BtnAfficherSaisieInfosDiverses->Down());
+    EXPECT_FALSE(FicheAffichageInternetInfosDiverses()->BtnAfficherReponsesInfosDiverses->Down());
 }
 
 } // namespace cas_liste_actualites_demo
