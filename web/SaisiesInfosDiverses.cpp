@@ -158,7 +158,7 @@ TFicheAffInternetSaisiesInformationsDiverses::TFicheAffInternetSaisiesInformatio
     RadioButtonOuiNon->setProperty("Tag", 1);
     RadioButtonEnumere = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonEnumere").Caption(CleSaisie("Liste")).Bounds(135, 20, 60, 20);
     RadioButtonEnumere->setProperty("Tag", 2);
-    RadioButtonTextuelle = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonTextuelle").Caption(CleSaisie("Textuelle")).Bounds(330, 20, 90, 20);
+    RadioButtonTextuelle = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonTextuelle").Caption(CleSaisie("Textuelle")).Bounds(432, 20, 96, 20);
     RadioButtonTextuelle->setProperty("Tag", 3);
     QObject::connect(RadioButtonOuiNon, &QRadioButton::clicked, this, [this] { RadioButtonOuiNonClick(); });
     QObject::connect(RadioButtonEnumere, &QRadioButton::clicked, this, [this] { RadioButtonEnumereClick(); });
@@ -166,7 +166,7 @@ TFicheAffInternetSaisiesInformationsDiverses::TFicheAffInternetSaisiesInformatio
     ButtonEnumere = vcl::Child<vcl::TButton>(GroupBoxReponse, "ButtonEnumere").Bounds(198, 19, 24, 22);
     ButtonEnumere->SetCaption("...");
     ButtonEnumere->OnClick = [this](vcl::TObject*) { ButtonEnumereClick(); };
-    PanelEnumere = vcl::Child<TVyxPanel>(GroupBoxReponse, "PanelEnumere").Bounds(226, 20, 100, 20);
+    PanelEnumere = vcl::Child<TVyxPanel>(GroupBoxReponse, "PanelEnumere").Bounds(226, 20, 200, 20);
     PanelEnumere->SetBevelOuter(TBevelCut::bvNone);
     LabelEnumere = vcl::Child<vcl::TLabel>(PanelEnumere, "LabelEnumere").Bounds(0, 2, 50, 16);
     LabelEnumere->SetAutoSize(true);

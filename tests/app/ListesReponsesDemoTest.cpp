@@ -1,9 +1,10 @@
-// The answer lists editor in the running program on the demonstration base, opened for an item of
-// the news as the entry panel opens it, driven with the mouse and the keyboard by a news editor made
-// on the users screen: a list two items use stays grey and refuses every change, names in conflict
+// The answer lists editor in the running program on the demonstration base, opened from the entry
+// panel of the news page for an item typed in the list's creation row, driven with the mouse and the
+// keyboard by a news editor made on the users screen: a list two items use stays grey and refuses every change, names in conflict
 // are refused with their message, a list is made and duplicated, a choice deleted and moved, the
-// flag switched; Valider writes it all and the base saved and opened again holds it; Annuler and
-// Escape leave both tables as they were. A picture of the editor.
+// flag switched; Valider writes it all, the item takes the chosen list, and the base saved and opened
+// again holds it; Annuler and Escape leave both tables and the item as they were. A picture of the
+// editor.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +20,7 @@
 #include "Artefacts.h"
 #include "Boucle.h"
 #include "ComptesALEcran.h"
-#include "CompositionSiteDemoEssai.h"
+#include "ActualitesDemoEssai.h"
 #include "GardeCrochet.h"
 #include "SaisiesEnPlaceEssai.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -31,22 +32,15 @@
 #include "tables/UniteTable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/ListesReponsesTravail.h"
+#include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlInformationsDiverses.h"
 #include "web/ListeReponsesInternet.h"
+#include "web/SaisiesInfosDiverses.h"
 
 namespace tvl::essai_demo {
 namespace {
 namespace listes_reponses_demo {
-
-constexpr ::essai::CompteEssai kRedacteurListes{"RL", "LISTES"};
-
-using essai_comptes::DroitDecoche;
-const DroitDecoche kSansMenusListes{"GBInternet", "SBSaisieMenus", Droit::SBSaisieMenus};
-const DroitDecoche kSansAgendaListes{"GBInternet", "SBSaisieAgenda", Droit::SBSaisieAgenda};
-const essai_comptes::CompteALEcran kCompteRedacteurListes{kRedacteurListes, "Redacteur des actualites", "Actualites",
-                                                          {kSansMenusListes, kSansAgendaListes},
-                                                          {Droit::SBAccesActualites, Droit::SBSaisieActualites}};
 
 using ListesDeBase = std::map<std::string, std::string>;
 
@@ -115,28 +109,38 @@ void AppuyerRadio(QWidget* w) {
     QApplication::processEvents();
 }
 
-class ListesReponsesDemo : public PageInternetDemoEssai {
+class ListesReponsesDemo : public PageActualitesDemoEssai {
 public:
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
-    uint32_t item = 0, libre = 0, partagee = 0;
+    uint32_t libre = 0, partagee = 0;
+    static constexpr const char* kTitreItem = "Sortie au musee";
 
     void TearDown() override {
         FinaliserListeReponsesInternet();
-        PageInternetDemoEssai::TearDown();
+        PageActualitesDemoEssai::TearDown();
     }
-    // The news editor logged in, then the school's lists and items as the entry panel would have
-    // left them, saved.
+    static TFicheAffInternetSaisiesInformationsDiverses* Panneau() { return FicheAffInternetSaisiesInformationsDiverses; }
+    // The news editor logged in; two lists in the base, one of them used by two items, saved; the
+    // news page in its entry mode, an item typed in the creation row and selected, its answer box
+    // ticked.
     void Preparer() {
-        ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteRedacteurListes, {}, 1280, 800));
+        ASSERT_NO_FATAL_FAILURE(OuvrirRedacteur());
         ASSERT_FALSE(AdministrationEcrans.EstAdministrateur());
         ASSERT_TRUE(ModeAccesEnModification());
         ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieActualites());
         libre = Liste("Libre", false, {"Oui", "Non", "Peut-\xEAtre", "Jamais"});
         partagee = Liste("Partag\xE9" "e", true, {"Lundi", "Mardi"});
-        item = Item("Sortie au mus\xE9" "e", 0);
-        Item("R\xE9union des parents", partagee);
-        Item("Kermesse", partagee);
+        ItemAvecListe("R\xE9union des parents", partagee);
+        ItemAvecListe("Kermesse", partagee);
         ASSERT_NO_FATAL_FAILURE(Rouvrir());
+        ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+        ASSERT_EQ(ModeInfosDiverses(), kModeInfosDiversesSaisie);
+        ASSERT_TRUE(CategorieAvecReponse(ListeInfosDiversesCategorie()));
+        ASSERT_EQ(TaperDansLigneCreation(kTitreItem), 1);
+        ASSERT_NO_FATAL_FAILURE(Selectionner(kTitreItem));
+        ASSERT_NE(Panneau(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(CliquerWidget(Panneau()->CheckBoxReponse));
+        ASSERT_EQ(Item(kTitreItem)->GenreReponse, kReponseOuiNon);
     }
     static uint32_t Liste(const std::string& nom, bool multiple, const std::vector<std::string>& choix) {
         EXPECT_TRUE(EnumereCreer(nom, multiple)) << nom;
@@ -144,11 +148,10 @@ public:
         for (size_t i = 0; i < choix.size(); ++i) EXPECT_TRUE(CreerChoixReponse(n, int32_t(i + 1), choix[i])) << choix[i];
         return n;
     }
-    static uint32_t Item(const std::string& titre, uint32_t enumere) {
+    static void ItemAvecListe(const std::string& titre, uint32_t enumere) {
         const double jour = LireCalendrier().PremierJour;
-        EXPECT_TRUE(InformationDiverseCreer(0, enumere, titre, "Votre choix", "La direction", kReponseListe, jour, jour, jour + 30, false,
-                                            0, 100));
-        return InformationDiverseCouranteNumero();
+        EXPECT_TRUE(InformationDiverseCreer(CategorieParDefaut(), enumere, titre, "Votre choix", "La direction", kReponseListe, jour,
+                                            jour, jour + 30, false, 0, 100));
     }
     // The lists of the base by name: their flag and their choices by rank.
     static ListesDeBase Base_() {
@@ -170,22 +173,23 @@ public:
         });
         return m;
     }
-    // The dialog opened as the entry panel opens it for the item, answered once by `geste`.
-    int Ouvrir_(const std::string& titre, const std::function<void(TFicheListeSelectionInternetListeReponse*)>& geste) {
-        EXPECT_TRUE(StockageAllerAuRecord(UniteInformationsDiverses().Table(), item));
-        int vus = 0;
-        bool valide = false;
+    // The dialog opened by a click on that button of the entry panel, answered once by `geste`.
+    int Ouvrir_(QWidget* bouton, const std::function<void(TFicheListeSelectionInternetListeReponse*)>& geste) {
+        int vus = 0, resultat = vcl::mrNone;
         {
             test::Repondeur<TFicheListeSelectionInternetListeReponse> r([&](TFicheListeSelectionInternetListeReponse* f) {
                 ++vus;
                 QApplication::processEvents();
                 geste(f);
+                resultat = f->ModalResult();
             });
-            valide = ChoisirListeReponsesInfoDiverse(titre, "Commentaire ");
+            EXPECT_TRUE(bouton->isVisible() && bouton->isEnabled()) << bouton->objectName().toStdString();
+            QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(8, bouton->height() / 2));
+            essai_coquille::TournerJusquAOisivete();
         }
         EXPECT_EQ(vus, 1);
         EXPECT_FALSE(ListesReponsesTravailExiste()) << "the copies go with the dialog";
-        return valide ? vcl::mrOk : vcl::mrCancel;
+        return resultat;
     }
     void Photographier(const char* nom) {
         QApplication::processEvents();
@@ -204,7 +208,7 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
     ASSERT_EQ(modification, "Ce nom est d\xE9j\xE0 dans la liste !\r\nModification impossible.");
     const std::string grisModif = "Modification impossible !", grisSuppr = "Suppression impossible !";
 
-    const int resultat = Ouvrir_("Liste  des r\xE9ponses", [&](TFicheListeSelectionInternetListeReponse* f) {
+    const int resultat = Ouvrir_(Panneau()->RadioButtonEnumere, [&](TFicheListeSelectionInternetListeReponse* f) {
         EXPECT_EQ(f->windowTitle(), win::ToQString("Liste  des r\xE9ponses"));
         EXPECT_EQ(f->ButtonDupliquer->text(), "Dupliquer");
         EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Libre", "Partag\xE9" "e"}));
@@ -285,7 +289,22 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         Appuyer(f->BtnValider);
     });
     EXPECT_EQ(resultat, vcl::mrOk);
+    // The item takes the list chosen, the panel shows it.
+    EXPECT_EQ(Item(kTitreItem)->NumeroEnumere, libre);
+    EXPECT_EQ(Item(kTitreItem)->GenreReponse, kReponseListe);
+    EXPECT_EQ(Panneau()->LabelEnumere->Caption(), "(Libre - ");
+    EXPECT_EQ(Panneau()->LabelOptionEnumere->Caption(), "choix multiple)");
+    // Opened again with the panel's button: the list only this item uses may change, and is chosen.
+    EXPECT_EQ(Ouvrir_(Panneau()->ButtonEnumere,
+                      [&](TFicheListeSelectionInternetListeReponse* f) {
+                          EXPECT_EQ(f->windowTitle(), win::ToQString("Liste des r\xE9ponses"));
+                          ASSERT_EQ(f->ListeChoisie, FicheListes()->Listes[size_t(RangeeListe("Libre") - Gauche()->FixedRows())].Numero);
+                          EXPECT_TRUE(f->ListeChoisieModifiable());
+                          Appuyer(f->BtnAnnuler);
+                      }),
+              vcl::mrCancel);
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    EXPECT_EQ(Item(kTitreItem)->NumeroEnumere, libre);
     ListesDeBase attendu = avant;
     attendu["Libre"] = "M:1Oui,2Jamais,3Peut-\xEAtre,";
     attendu["Dix-huit caractere"] = "U:1Matin,2Midi,";
@@ -305,14 +324,15 @@ TEST_F(ListesReponsesDemo, AnnulerEtEchapLaissentLesTables) {
         QApplication::processEvents();
         EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Partag\xE9" "e", "Transport"}));
     };
-    EXPECT_EQ(Ouvrir_("Liste des r\xE9ponses",
+    EXPECT_EQ(Ouvrir_(Panneau()->RadioButtonEnumere,
                       [&](TFicheListeSelectionInternetListeReponse* f) {
                           Modifier(f);
                           Appuyer(f->BtnAnnuler);
                       }),
               vcl::mrCancel);
     EXPECT_EQ(Base_(), avant);
-    EXPECT_EQ(Ouvrir_("Liste des r\xE9ponses",
+    EXPECT_EQ(Item(kTitreItem)->GenreReponse, kReponseOuiNon) << "no list: the kind stays";
+    EXPECT_EQ(Ouvrir_(Panneau()->RadioButtonEnumere,
                       [&](TFicheListeSelectionInternetListeReponse* f) {
                           EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Libre", "Partag\xE9" "e"})) << "copies built anew";
                           Modifier(f);
@@ -321,9 +341,9 @@ TEST_F(ListesReponsesDemo, AnnulerEtEchapLaissentLesTables) {
               vcl::mrCancel);
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     EXPECT_EQ(Base_(), avant);
-    const auto i = LireEnregistrement<InformationDiverse>(item);
-    ASSERT_TRUE(i);
-    EXPECT_EQ(i->NumeroEnumere, 0u);
+    ASSERT_TRUE(Item(kTitreItem));
+    EXPECT_EQ(Item(kTitreItem)->NumeroEnumere, 0u);
+    EXPECT_EQ(Item(kTitreItem)->GenreReponse, kReponseOuiNon);
 }
 
 // A list taken by another item behind the open dialog, as another station's change arrives: its
@@ -332,12 +352,12 @@ TEST_F(ListesReponsesDemo, ListePriseAilleursPendantLEdition) {
     ASSERT_NO_FATAL_FAILURE(Preparer());
     const std::string notice = FormaterTexte(TraduireCle("EcnLstSelectionInternetListeReponseUtiliseeAilleurs"), {std::string("Libre")});
     messages.clear();
-    EXPECT_EQ(Ouvrir_("Liste des r\xE9ponses",
+    EXPECT_EQ(Ouvrir_(Panneau()->RadioButtonEnumere,
                       [&](TFicheListeSelectionInternetListeReponse* f) {
                           EXPECT_EQ(::essai::RepondreSaisies({"Libre 2"}, [] { DoubleCliquerEditeur(Gauche(), RangeeListe("Libre")); }), 1);
                           ::essai::RepondreSaisies({"Nouvelle"}, [] { CliquerEditeur(Gauche(), 1); });
                           ::essai::RepondreSaisies({"A"}, [] { CliquerEditeur(Droite(), 1); });
-                          Item("Voyage", libre);
+                          ItemAvecListe("Voyage", libre);
                           Appuyer(f->BtnValider);
                       }),
               vcl::mrOk);

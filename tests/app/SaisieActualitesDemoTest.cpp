@@ -38,6 +38,7 @@
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlInformationsDiverses.h"
 #include "web/InternetInfosDiverses.h"
+#include "web/ListeReponsesInternet.h"
 #include "web/ModificationsInfosDiverses.h"
 #include "web/PeriodesInfosDiverses.h"
 #include "web/SaisiesInfosDiverses.h"
@@ -316,6 +317,125 @@ TEST_F(SaisieActualitesDemo, ItemSaisiAuPanneauValidePourPublicationEtRetrouveAL
         EXPECT_EQ(item->GenreReponse, kReponseTextuelle);
         EXPECT_EQ(item->TailleReponse, 1000);
     }
+}
+
+QWidget* ListesReponses() { return FicheListeSelectionInternetListeReponse; }
+
+void CliquerCellule(TVyxStringList* l, int row) {
+    vcl::TRect r;
+    l->RectangleCellule(0, row, r);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+}
+
+// "Liste": without a list yet, the answer lists dialog opens; Annuler leaves the kind shown; a list
+// made there and validated goes to the item, which takes the kind; its button opens the dialog again.
+TEST_F(SaisieActualitesDemo, ChoixDansUneListeSeulementQuandLItemEnAUne) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirRedacteur());
+    ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+    ASSERT_TRUE(CategorieAvecReponses());
+    EXPECT_EQ(TaperDansLigneCreation("Choix du menu"), 1);
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Choix du menu"));
+    TFicheAffInternetSaisiesInformationsDiverses* p = Panneau();
+    ASSERT_NO_FATAL_FAILURE(Clic(p->CheckBoxReponse));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(p->RadioButtonEnumere->isEnabled());
+    EXPECT_FALSE(p->ButtonEnumere->isEnabled()) << "the list button goes with the list kind";
+
+    std::string titre;
+    EXPECT_TRUE(PendantModal(
+        ListesReponses,
+        [&](QWidget* w) {
+            titre = vcl::QStringToAnsi(w->windowTitle());
+            QTest::mouseClick(FicheListeSelectionInternetListeReponse->BtnAnnuler, Qt::LeftButton);
+        },
+        [&] { Clic(p->RadioButtonEnumere); }));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(titre, Ansi("Liste  des réponses"));
+    EXPECT_EQ(Item("Choix du menu")->GenreReponse, kReponseOuiNon) << "no list: the kind stays";
+    EXPECT_TRUE(p->RadioButtonOuiNon->isChecked());
+    EXPECT_FALSE(p->RadioButtonEnumere->isChecked());
+
+    EXPECT_TRUE(PendantModal(
+        ListesReponses,
+        [&](QWidget*) {
+            TFicheListeSelectionInternetListeReponse* l = FicheListeSelectionInternetListeReponse;
+            EXPECT_EQ(::essai::RepondreSaisies({"Horaires"}, [&] { CliquerCellule(l->ListeSelection, 1); }), 1);
+            EXPECT_EQ(::essai::RepondreSaisies({"Matin"}, [&] { CliquerCellule(l->ListeSelectionReponse, 1); }), 1);
+            EXPECT_EQ(::essai::RepondreSaisies({"Soir"}, [&] { CliquerCellule(l->ListeSelectionReponse, 1); }), 1);
+            QTest::mouseClick(l->BtnValider, Qt::LeftButton);
+        },
+        [&] { Clic(p->RadioButtonEnumere); }));
+    essai_coquille::TournerJusquAOisivete();
+    p = Panneau();
+    auto item = Item("Choix du menu");
+    ASSERT_TRUE(item);
+    ASSERT_NE(item->NumeroEnumere, 0u) << essai_coquille::MessagesVus(messages);
+    std::string nom;
+    EnumereDonnerNom(item->NumeroEnumere, nom);
+    EXPECT_EQ(nom, "Horaires");
+    EXPECT_EQ(item->GenreReponse, kReponseListe);
+    EXPECT_TRUE(p->RadioButtonEnumere->isChecked());
+    EXPECT_TRUE(p->PanelEnumere->isVisible());
+    EXPECT_EQ(p->LabelEnumere->Caption(), "(Horaires - ");
+    EXPECT_TRUE(p->ButtonEnumere->isEnabled());
+    EXPECT_EQ(p->EditTailleReponse->Caption(), "");
+
+    titre.clear();
+    EXPECT_TRUE(PendantModal(
+        ListesReponses,
+        [&](QWidget* w) {
+            titre = vcl::QStringToAnsi(w->windowTitle());
+            QTest::mouseClick(FicheListeSelectionInternetListeReponse->BtnAnnuler, Qt::LeftButton);
+        },
+        [&] { Clic(p->ButtonEnumere); }));
+    EXPECT_EQ(titre, Ansi("Liste des réponses"));
+    test::SauverImage(f, "actualites-mode-saisie-liste-redacteur-actualites");
+
+    ASSERT_NO_FATAL_FAILURE(Rouvrir());
+    item = Item("Choix du menu");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GenreReponse, kReponseListe);
+    EnumereDonnerNom(item->NumeroEnumere, nom);
+    EXPECT_EQ(nom, "Horaires");
+}
+
+// An office user who may read the news but not enter them: the panel shows the item, silver, and
+// opens nothing.
+const essai_comptes::DroitDecoche kDecocheSaisieActualites{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
+const essai_comptes::CompteALEcran kCompteLecteurActualites{{"LA", "LECTURE"}, "Lecteur des actualites", "Lecture",
+                                                            {kDecocheAgendaActualites, kDecocheMenusActualites, kDecocheSaisieActualites},
+                                                            {Droit::SBAccesActualites}};
+
+TEST_F(SaisieActualitesDemo, SansLeDroitDeSaisieLePanneauMontreSansRienOuvrir) {
+    ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteLecteurActualites, {}, 1400, 900));
+    ASSERT_TRUE(AdministrationEcrans.AutoriseAccesActualites());
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieActualites());
+    ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+    // an item written by another user: the list follows the items table
+    const double y0 = std::floor(LireCalendrier().PremierJour);
+    ASSERT_TRUE(InformationDiverseCreer(ListeInfosDiversesCategorie(), 0, "Fete du college", "", "La direction", kReponseOuiNon, y0, y0,
+                                        y0 + 30, false, CreerTexteChaine("Venez nombreux."), 100));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Fete du college"));
+    TFicheAffInternetSaisiesInformationsDiverses* p = Panneau();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->SaisieAutorisee);
+    EXPECT_EQ(p->EditTitre->Caption(), " Fete du college");
+    EXPECT_EQ(p->EditCorpsMessage->Texte(), "Venez nombreux.");
+    EXPECT_EQ(p->EditTitre->Color(), vcl::clSilver);
+    EXPECT_TRUE(p->EditCorpsMessage->isReadOnly());
+    EXPECT_EQ(::essai::RepondreSaisies({}, [&] { Clic(p->EditTitre); }), 0) << "no entry opens";
+    EXPECT_EQ(::essai::RepondreSaisies({}, [&] { Clic(p->EditSignataire); }), 0);
+    EXPECT_TRUE(p->CheckBoxReponse->Checked());
+    EXPECT_FALSE(p->CheckBoxReponse->isEnabled());
+    EXPECT_FALSE(p->RadioButtonOuiNon->isEnabled());
+    EXPECT_FALSE(p->ComboPeriode->isEnabled());
+    EXPECT_FALSE(p->SaisieDateDebut->isEnabled());
+    EXPECT_FALSE(p->DomainePublication->isEnabled());
+    EXPECT_FALSE(p->ButtonClasse->isEnabled());
+    EXPECT_FALSE(p->CheckBoxSeraPublie->isEnabled());
+    test::SauverImage(f, "actualites-mode-saisie-lecteur-actualites-sans-saisie");
 }
 
 // A teacher whose profile gives the news entry, made by the supervisor on the profiles screen.
