@@ -478,7 +478,8 @@ TFicheAffInternetListeInfosDiverses::TFicheAffInternetListeInfosDiverses() : vcl
     auto* l = ListeInfosDiverses->Liste;
     l->SetColor(vcl::clWhite);
     l->SetFixedCols(0);
-    l->SetScrollBars(TScrollStyle::ssVertical);
+    // the first column widened pushes the date out of sight: it scrolls into view
+    l->SetScrollBars(TScrollStyle::ssBoth);
     l->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
     ListeInfosDiverses->SetNombreTris(1);
     ListeInfosDiverses->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
@@ -502,7 +503,7 @@ TFicheAffInternetListeInfosDiverses::TFicheAffInternetListeInfosDiverses() : vcl
     l->OnTopLeftChanged = [this](vcl::TObject*) { PlacerBoutonsColonne(); };
 
     for (TVyxSpeedButton** b : {&BoutonElargir, &BoutonRetrecir}) {
-        *b = vcl::Child<TVyxSpeedButton>(l, b == &BoutonElargir ? "BoutonElargir" : "BoutonRetrecir");
+        *b = vcl::Child<TVyxSpeedButton>(ListeInfosDiverses, b == &BoutonElargir ? "BoutonElargir" : "BoutonRetrecir");
         (*b)->Flat = true;
     }
     BoutonElargir->SetCaption(">");
@@ -618,6 +619,8 @@ void TFicheAffInternetListeInfosDiverses::PlacerBoutonsColonne() {
     BoutonRetrecir->SetBounds(gauche, 23, w, h);
     BoutonElargir->SetVisible(!PremiereColonneElargie);
     BoutonRetrecir->SetVisible(PremiereColonneElargie);
+    BoutonElargir->raise();
+    BoutonRetrecir->raise();
 }
 
 TFicheAffInternetListeInfosDiverses* FicheAffInternetListeInfosDiverses() { return Fiche(); }
@@ -776,7 +779,7 @@ void InformationDiverseSupprimerDepuisListe() {
     const std::string question =
         n == 0 ? TraduireCle("EcnAffInternetListeInfosDiversesSupprimer")
                : AvecNombre(TraduireCle(n == 1 ? "EcnAffInternetListeInfosDiversesAvecReponse" : "EcnAffInternetListeInfosDiversesAvecReponses"), n) +
-                     "\n" + TraduireCle("EcnAffInternetListeInfosDiversesSupprimerTout");
+                     "\r\n" + TraduireCle("EcnAffInternetListeInfosDiversesSupprimerTout");
     if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon, f) != vcl::mrYes || !Fiche()) return;
     const EcritureInfoDiverse e = SupprimerInfoDiverseDeListe(ident);
     if (e != EcritureInfoDiverse::Fait && e != EcritureInfoDiverse::Disparue) return QApplication::beep();

@@ -16,6 +16,7 @@
 #include "ComptesALEcran.h"
 #include "CompositionSiteDemoEssai.h"
 #include "SaisiesEnPlaceEssai.h"
+#include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/web/ListeInfosDiversesTravail.h"
 #include "tables/web/TvlInformationsDiverses.h"
@@ -33,6 +34,9 @@ inline const essai_comptes::DroitDecoche kDecocheMenusActualites{"GBInternet", "
 inline const essai_comptes::CompteALEcran kCompteRedacteurActualites{kRedacteurActualites, "Redacteur des actualites", "Actualites",
                                                                      {kDecocheAgendaActualites, kDecocheMenusActualites},
                                                                      {Droit::SBAccesActualites, Droit::SBSaisieActualites}};
+
+// A text of the program's code page from the test's UTF-8.
+inline std::string Ansi(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
 
 class PageActualitesDemoEssai : public PageInternetDemoEssai {
 public:

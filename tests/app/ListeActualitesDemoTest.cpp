@@ -22,8 +22,6 @@ namespace tvl::essai_demo {
 namespace {
 namespace liste_actualites_demo {
 
-std::string Ansi(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
-
 class ListeActualitesDemo : public PageActualitesDemoEssai {
 public:
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
