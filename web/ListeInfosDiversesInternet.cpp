@@ -45,6 +45,7 @@ constexpr const char* kColDateCreation = "ColDateCreation";
 constexpr int kLongueurTitreListe = 254;
 constexpr vcl::TColor kGrisInfosDiverses = 14803425;
 constexpr int kHauteurTitreListe = 44, kHauteurBoutonsListe = 34, kLargeurBoutonsLongs = 200;
+constexpr int kLargeurSecondaireMinimum = 600, kLargeurListeMinimum = 220;
 constexpr int kDecalageTexteEtat = 16, kLargeurTitreMinimum = 100, kLargeurPublieEtroite = 16;
 constexpr std::array<int, 10> kLargeurPanelCategorie = {130, 130, 130, 190, 250, 280, 280, 280, 280, 280};
 constexpr std::array<int, 10> kLargeurPublieElargie = {86, 86, 86, 96, 110, 120, 140, 160, 160, 160};
@@ -563,7 +564,8 @@ void TFicheAffInternetListeInfosDiverses::Disposer() {
     PanelAffichage->SetBounds(0, 0, w, h);
     const int wc = std::min(w, kLargeurPanelCategorie[size_t(classe - 1)]);
     const bool secondaire = PanelaffichageSecondaire->Visible();
-    const int ws = secondaire ? std::max(0, (w - wc) * 55 / 100) : 0;
+    // the entry panel needs about 600 pixels; the list keeps at least 220
+    const int ws = secondaire ? std::max({0, (w - wc) * 55 / 100, std::min(kLargeurSecondaireMinimum, w - wc - kLargeurListeMinimum)}) : 0;
     const int wl = std::max(0, w - wc - ws);
     PanelCategorie->SetBounds(0, 0, wc, h);
     PanelListePrimaireEtSecondaire->SetBounds(wc, 0, wl, h);
