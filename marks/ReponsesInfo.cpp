@@ -127,7 +127,9 @@ void CompterReponsesInfo() {
         if (l.Eleve >= Comptes.size()) Comptes.resize(l.Eleve + 1, 0);
         if (!Comptes[l.Eleve]) {
             if (total) AjouterALaLigne(total, l.Repondu, l.Choix);
-            if (const uint32_t niveau = NumeroDePremiere(2, l.Niveau)) AjouterALaLigne(niveau, l.Repondu, l.Choix);
+            // a class without a level (and every class of a text question) has no level row: the
+            // first row of level 0 is the total, counted once
+            if (const uint32_t niveau = NumeroDePremiere(2, l.Niveau); niveau && niveau != total) AjouterALaLigne(niveau, l.Repondu, l.Choix);
         }
         if (const uint32_t cle = NumeroDePremiere(3, l.ClasseOuGroupe)) AjouterALaLigne(cle, l.Repondu, l.Choix);
         Comptes[l.Eleve] = 1;
@@ -273,7 +275,8 @@ void ReponsesInfoConstruirePour(uint32_t info) {
         const uint32_t cle = PositionReponsesInfo(UniteClasses(), classe);
         InsererReponsesInfo(kReponsesNiveau, niveau, 0, 0, 1, cacheeHaut, 0, 1);
         const uint32_t niveauLigne = plat ? 0 : niveau;
-        InsererReponsesInfo(kReponsesClasse, niveauLigne, cle, 0, 1, plat ? 0 : 1, 0, plat ? 1 : 0);
+        // a class without a level has no level row to open: it shows under the total
+        InsererReponsesInfo(kReponsesClasse, niveauLigne, cle, 0, 1, plat || niveau == 0 ? 0 : 1, 0, plat ? 1 : 0);
         for (uint32_t e : ElevesDeClasseEntreDates(classe, date, date))
             if (AllerReponsesInfo(TE_ReponsesInfo(), e))
                 eleve(niveauLigne, cle, [classe](double d) { return EleveEstDansClasseALaDate(classe, d); });
@@ -303,7 +306,7 @@ void ReponsesInfoConstruirePour(uint32_t info) {
                 const uint32_t niveau = niveauDe(classe);
                 InsererReponsesInfo(kReponsesNiveau, niveau, 0, 0, 1, cacheeHaut, 0, 1);
                 niveauLigne = plat ? 0 : niveau;
-                InsererReponsesInfo(kReponsesGroupe, niveauLigne, cle, 0, 1, plat ? 0 : 1, 0, plat ? 1 : 0);
+                InsererReponsesInfo(kReponsesGroupe, niveauLigne, cle, 0, 1, plat || niveau == 0 ? 0 : 1, 0, plat ? 1 : 0);
             }
         }
         for (uint32_t e : eleves)
@@ -586,7 +589,13 @@ void BasculerReponsesInfo(uint32_t numero) {
         case kReponsesTotal: montree = !PlatReponsesInfo; break;
         case kReponsesNiveau: montree = !PlatReponsesInfo && tous; break;
         case kReponsesClasse:
-        case kReponsesGroupe: montree = PlatReponsesInfo || (tous && deployee(kReponsesNiveau, l.Niveau, 0).first); break;
+        case kReponsesGroupe: {
+            // under its level's row; a class without a level, which has none, under the total
+            bool niveauTrouve = false;
+            for (const auto& [m, k] : lignes) niveauTrouve = niveauTrouve || (k.Genre == kReponsesNiveau && k.Niveau == l.Niveau);
+            montree = PlatReponsesInfo || (tous && (!niveauTrouve || deployee(kReponsesNiveau, l.Niveau, 0).first));
+            break;
+        }
         default: {
             // under the class or group row of its level, else under the first row of its key
             std::pair<bool, bool> haut{false, false};

@@ -427,7 +427,9 @@ std::string AvecNombre(std::string texte, uint32_t n) {
 }
 
 bool LancerImpressionActualite(bool requeteSeule) {
-    if (PageNetAffichee() != kPageNetActualites + 1 || !AdministrationEcrans.AutoriseImpressions()) return false;
+    // the list docked beside the answers (view 3) has no printout
+    if (PageNetAffichee() != kPageNetActualites + 1 || (Fiche() && VueDockee == 3) || !AdministrationEcrans.AutoriseImpressions())
+        return false;
     if (requeteSeule) return true;
     OuvrirImpInternetActualite(Fiche() ? IdentSelectionne : 0);
     return true;

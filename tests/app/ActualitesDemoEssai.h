@@ -43,6 +43,15 @@ public:
     // The list's columns as shown: state, title, creation date.
     static constexpr int kColEtat = 0, kColTitre = 1, kColDate = 2;
 
+    // The view remembers its mode for its next showing: the entry mode, the first one, is put back.
+    void TearDown() override {
+        if (FicheAffichageInternetInfosDiverses() && ModeInfosDiverses() != kModeInfosDiversesSaisie) {
+            ChangerModeInfosDiverses(kModeInfosDiversesSaisie);
+            essai_coquille::TournerJusquAOisivete();
+        }
+        PageInternetDemoEssai::TearDown();
+    }
+
     void OuvrirRedacteur(const std::vector<std::string>& ligne = {}, int largeur = 1400, int hauteur = 900) {
         ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteRedacteurActualites, ligne, largeur, hauteur));
     }

@@ -188,9 +188,23 @@ TEST_F(CasListeActualitesDemo, CategorieChangeeDepuisLeMenuEdition) {
     EXPECT_EQ(Item("Portes ouvertes")->NumeroCategorie, autre);
     EXPECT_EQ(RangeeDe("Portes ouvertes"), -1) << "it left the category shown";
     EXPECT_EQ(ListeInfosDiversesLigneSelectionnee(), nullptr);
-    // shown again with its new category
-    ListeInfosDiversesChoisirCategorie(autre);
+    // its new category clicked in the categories list: the items list follows, its label too
+    const std::vector<LigneCategorieActualites> categories = LignesCategories();
+    int rangee = -1;
+    for (size_t i = 0; i < categories.size(); ++i)
+        if (categories[i].Numero == autre) rangee = int(i) + FicheAffInternetListeCategories->ListeCategories->FixedRows();
+    ASSERT_GE(rangee, 0);
+    vcl::TRect r;
+    FicheAffInternetListeCategories->ListeCategories->RectangleCellule(1, rangee, r);
+    QTest::mouseClick(FicheAffInternetListeCategories->ListeCategories->Client(), Qt::LeftButton, {},
+                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(ListeInfosDiversesCategorie(), autre);
     EXPECT_GE(RangeeDe("Portes ouvertes"), 0);
+    const auto nom = LireEnregistrement<Categorie>(autre);
+    ASSERT_TRUE(nom);
+    EXPECT_EQ(FicheAffInternetListeInfosDiverses()->LabelCategorie->Caption(),
+              TraduireCle("EcnAffInternetListeInfosDiversesTitreCategorie") + " \"" + nom->Nom.Texte() + "\"");
     ASSERT_NO_FATAL_FAILURE(Rouvrir());
     EXPECT_EQ(Item("Portes ouvertes")->NumeroCategorie, autre);
 }

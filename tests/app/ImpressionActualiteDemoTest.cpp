@@ -40,6 +40,7 @@
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlInformationsDiverses.h"
 #include "web/FicheImpInternetActualite.h"
+#include "web/InternetInfosDiverses.h"
 #include "web/SelectionCouleurWeb.h"
 
 namespace tvl::essai_demo {
@@ -396,6 +397,23 @@ TEST_F(ImpressionActualitePageDemo, CtrlPImprimeLItemChoisiDansLaListe) {
     const std::string t = test::Poppler("pdftotext", {"-layout", pdf, "-"});
     EXPECT_NE(t.find("Conseil de classe"), std::string::npos) << t;
     EXPECT_EQ(t.find("Kermesse"), std::string::npos) << "only the chosen item prints\n" << t;
+
+    // the answers mode prints nothing: the command is not offered and Ctrl+P opens no printout
+    ASSERT_NO_FATAL_FAILURE(CliquerWidget(FicheAffichageInternetInfosDiverses()->BtnAfficherReponsesInfosDiverses));
+    ASSERT_EQ(ModeInfosDiverses(), kModeInfosDiversesReponses);
+    EXPECT_FALSE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
+    {
+        bool ouverte = false;
+        test::Repondeur<TFicheImpListeInformationsDiverses> r([&](TFicheImpListeInformationsDiverses* fi) {
+            ouverte = true;
+            QTest::mouseClick(fi->QRVCLImprimante1->BtnFermer, Qt::LeftButton);
+        });
+        CtrlP();
+        EXPECT_FALSE(ouverte) << EtatCtrlP;
+    }
+    // back in the entry mode the command is offered again
+    ASSERT_NO_FATAL_FAILURE(CliquerWidget(FicheAffichageInternetInfosDiverses()->BtnAfficherSaisieInfosDiverses));
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
 }
 
 } // namespace impression_actualite_demo

@@ -325,6 +325,42 @@ TEST_F(ReponsesInfosDiversesEcran, LecturesDouzeSurTrente) {
     test::SauverImage(F()->PanelFenetreReponsesInfosDiverses, "reponses-infos-diverses-lus-SR-secretaire");
 }
 
+TEST_F(ReponsesInfosDiversesEcran, ClasseSansNiveauCompteeUneFois) {
+    ASSERT_TRUE(CreerClasse("ATELIER"));
+    const uint32_t atelier = StockageNumeroRecordCourant(UniteClasses().Table());
+    if (ClasseCourante().Niveau != 0) {
+        ASSERT_TRUE(ModifierNiveauClasse(0));
+    }
+    for (size_t i : {size_t(5), size_t(6)}) ASSERT_TRUE(CreerRelationClasseEleve(atelier, eleves[i], kDebutReponses, kDebutReponses + 306));
+    struct Cas {
+        const char* Nom;
+        uint8_t Genre;
+    } cas[] = {{"oui-non", kReponseOuiNon}, {"texte", kReponseTextuelle}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(InformationDiverseCreer(0, 0, std::string("Atelier ") + c.Nom, "?", "", c.Genre, kDebutReponses, kDebutReponses,
+                                            kDebutReponses + 200, true, 0, 100));
+        const uint32_t info = InformationDiverseCouranteNumero();
+        ASSERT_TRUE(CreerRelationInfoDiverseClasse(atelier, info));
+        ASSERT_NO_FATAL_FAILURE(Repondre(info, eleves[5], c.Genre == kReponseOuiNon ? Bits({1}) : 0, false));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteInformationsDiverses().Table(), info));
+        ReponsesInfoConstruire();
+        // the total, shown or not, counts each pupil once
+        uint32_t total = 0;
+        ReponsesInfoParcourir(
+            [](void* p) {
+                if (ReponsesInfoCourante().Genre != kReponsesTotal) return false;
+                *static_cast<uint32_t*>(p) = StockageNumeroRecordCourant(ReponsesInfoTable());
+                return true;
+            },
+            &total);
+        LigneArbreReponsesInfo tous;
+        ASSERT_TRUE(ReponsesInfoLireLigne(total, tous));
+        EXPECT_EQ(ReponsesInfoTexteReponses(tous.Ligne), "1/2 ");
+        EXPECT_EQ(ReponsesInfoCompterEleves(0), "1/2");
+    }
+}
+
 // The layout of the columns for a host's width, the text answers (a = 0) and the others (a = 4).
 TEST(LargeursReponsesInfosDiverses, ColonnesSelonLHote) {
     struct Cas {
