@@ -65,11 +65,11 @@ TFicheAffInternetModificationsInformationsDiverses::TFicheAffInternetModificatio
     GroupBoxReponse = vcl::Child<QGroupBox>(p, "GroupBoxReponse").Caption(CleModification("AvecReponse")).Bounds(8, 170, 540, 110);
     CheckBoxReponse = vcl::Child<vcl::TCheckBox>(GroupBoxReponse, "CheckBoxReponse").Bounds(10, 20, 20, 20);
     RadioButtonOuiNon = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonOuiNon").Caption(CleModification("OuiNon")).Bounds(40, 20, 90, 20);
-    RadioButtonEnumere = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonEnumere").Caption(CleModification("Liste")).Bounds(135, 20, 60, 20);
-    RadioButtonTextuelle = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonTextuelle").Caption(CleModification("Textuelle")).Bounds(432, 20, 96, 20);
-    ButtonEnumere = vcl::Child<vcl::TButton>(GroupBoxReponse, "ButtonEnumere").Bounds(198, 19, 24, 22);
+    RadioButtonEnumere = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonEnumere").Caption(CleModification("Liste")).Bounds(222, 20, 60, 20);
+    RadioButtonTextuelle = vcl::Child<QRadioButton>(GroupBoxReponse, "RadioButtonTextuelle").Caption(CleModification("Textuelle")).Bounds(130, 20, 90, 20);
+    ButtonEnumere = vcl::Child<vcl::TButton>(GroupBoxReponse, "ButtonEnumere").Bounds(284, 19, 24, 22);
     ButtonEnumere->SetCaption("...");
-    PanelEnumere = vcl::Child<TVyxPanel>(GroupBoxReponse, "PanelEnumere").Bounds(226, 20, 200, 20);
+    PanelEnumere = vcl::Child<TVyxPanel>(GroupBoxReponse, "PanelEnumere").Bounds(312, 20, 216, 20);
     PanelEnumere->SetBevelOuter(TBevelCut::bvNone);
     LabelEnumere = vcl::Child<vcl::TLabel>(PanelEnumere, "LabelEnumere").Bounds(0, 2, 50, 16);
     LabelEnumere->SetAutoSize(true);
