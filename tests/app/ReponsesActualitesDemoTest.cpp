@@ -225,6 +225,15 @@ TEST_F(ReponsesActualitesDemo, ReponsesTextuellesDUneClasse) {
     for (vcl::TLabel* l : AffichageTexteReponses->Lignes) vu = vu || l->Caption() == "Le planetarium";
     EXPECT_TRUE(vu);
     ASSERT_NO_FATAL_FAILURE(Image("reponses-actualites-texte-RA-redacteur"));
+
+    // the pupil's own row: his class and its count in the title, his answer below
+    ASSERT_NO_FATAL_FAILURE(CliquerDans(Arbre()->ListeReponsesInfosDiverses->Liste, 0, Rangee(kReponsesEleve, nom), false));
+    ASSERT_NE(AffichageTexteReponses, nullptr);
+    const std::string titreEleve = AffichageTexteReponses->LabelTitre->Caption();
+    EXPECT_NE(titreEleve.find(" - " + nomClasse + " : 1/"), std::string::npos) << titreEleve;
+    vu = false;
+    for (vcl::TLabel* l : AffichageTexteReponses->Lignes) vu = vu || l->Caption() == "Le planetarium";
+    EXPECT_TRUE(vu);
 }
 
 } // namespace reponses_actualites_demo
