@@ -434,8 +434,9 @@ std::string ReponsesInfoLibelle() {
     }
 }
 
-std::string ReponsesInfoLibelleClasseOuGroupe() {
-    const LigneReponsesInfo& l = R_ReponsesInfo();
+std::string ReponsesInfoLibelleClasseOuGroupe() { return ReponsesInfoLibelleClasseOuGroupe(R_ReponsesInfo()); }
+
+std::string ReponsesInfoLibelleClasseOuGroupe(const LigneReponsesInfo& l) {
     if (l.Genre == kReponsesTotal || l.Genre == kReponsesNiveau || l.ClasseOuGroupe == 0) return {};
     if (l.ClasseOuGroupe <= PlusHauteClasse)
         return NomALaPosition(UniteClasses(), l.ClasseOuGroupe, [] { return ClasseCourante().Nom.Texte(); });

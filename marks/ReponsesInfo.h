@@ -91,6 +91,8 @@ bool ReponsesInfoEstGroupe();
 uint32_t ReponsesInfoPositionClasseOuGroupe();
 // The same of a row read as a value.
 std::string ReponsesInfoTexteReponses(const LigneReponsesInfo& ligne);
+// The name of the class or group a row is listed under; empty for the total and a level.
+std::string ReponsesInfoLibelleClasseOuGroupe(const LigneReponsesInfo& ligne);
 std::string ReponsesInfoPourcentageReponses(const LigneReponsesInfo& ligne, int quoi);
 std::string ReponsesInfoPourcentageChoix(const LigneReponsesInfo& ligne, int choix);
 bool ReponsesInfoMajoritaire(const LigneReponsesInfo& ligne, int quoi);

@@ -501,7 +501,8 @@ void TFicheInternetReponsesInfosDiverses::Disposer() {
         largeurArbre = (t->LireNombreColonnes() - 1) * (lg.Colonne + 1) + lg.Libelle + 5 + (aucune ? barre : 0);
     }
     PanelListeReponsesInfosDiverses->SetBounds(0, titre, std::min(W, largeurArbre), haut + barreH);
-    t->SetBounds(0, 0, std::min(W, largeurArbre), haut + barreH);
+    // as high as the answer columns' rows, above their horizontal bar
+    t->SetBounds(0, 0, std::min(W, largeurArbre), haut);
     if (n > 0) {
         TVyxStringList* p = ListeParticipationsInfosDiverses;
         for (int i = 1; i <= n; ++i) p->EcrireLargeurColonne(i, lg.Colonne);
@@ -587,7 +588,8 @@ void TFicheInternetReponsesInfosDiverses::BoutonSupprimerInfosDiversesOnClick() 
     for (uint32_t e : repondus) ReponsesInfoRetirerEleveNumero(e);
     Relire(numero);
     if (Genre == kReponseTextuelle) ActualiserTexteReponses();
-    SupprimerReponsesElevesInfoDiverse(Info, repondus);
+    // a station that took no change (consultation) keeps the answers: the tree shows them again
+    if (SupprimerReponsesElevesInfoDiverse(Info, repondus) < repondus.size()) Actualiser(Info);
 }
 
 void AfficherReponsesInfosDiverses(QWidget* hote) {

@@ -172,6 +172,9 @@ void ActualiserTexteReponses() {
     std::string titre = TraduireCle("EcnAffInternetReponsesTauxParticipation") + ReponsesInfoCompterEleves(0) + " - ";
     if (l && (l->Ligne.Genre == kReponsesClasse || l->Ligne.Genre == kReponsesGroupe))
         titre += l->Libelle + " : " + ReponsesInfoTexteReponses(l->Ligne);
+    else if (l && l->Ligne.Genre == kReponsesEleve)
+        // a pupil's row: the class or group he is listed under, with its count
+        titre += ReponsesInfoLibelleClasseOuGroupe(l->Ligne) + " : " + ReponsesInfoTexteReponsesDe(l->Ligne.ClasseOuGroupe);
     else
         titre += " : " + (l ? ReponsesInfoTexteReponses(l->Ligne) : std::string("0/0 "));
     AffichageTexteReponses = new TAffichageTexte(f, titre, f->PanelReponse);

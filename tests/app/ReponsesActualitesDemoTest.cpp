@@ -33,6 +33,13 @@ namespace reponses_actualites_demo {
 
 std::string Ansi(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
 
+// An office user who reads the news and their answers but enters neither.
+constexpr ::essai::CompteEssai kLecteurReponses{"LR", "LECTURE"};
+const essai_comptes::CompteALEcran kCompteLecteurReponses{
+    kLecteurReponses, "Lecteur des reponses", "Lecture des actualites",
+    {kDecocheAgendaActualites, kDecocheMenusActualites, {"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites}},
+    {Droit::SBAccesActualites}};
+
 class ReponsesActualitesDemo : public PageActualitesDemoEssai {
 public:
     ::essai::GardeCrochet<bool> entreeEnseignant_{ChoixEntreeEnseignant};
@@ -192,6 +199,21 @@ TEST_F(ReponsesActualitesDemo, OuiNonEtListeCliquesPuisSupprimesPourLeNiveau) {
     EXPECT_TRUE(ReponseQuestionnaireDe(ItemNumero("Sortie au musee"), premier)) << "the other item's answers stay";
 }
 
+TEST_F(ReponsesActualitesDemo, LecteurSansDroitDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(ConnecterCompteInternet(kCompteLecteurReponses, {}, 1400, 900));
+    ASSERT_FALSE(AdministrationEcrans.AutoriseSaisieActualites());
+    ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+    ASSERT_NO_FATAL_FAILURE(ChoisirClasse());
+    ASSERT_NO_FATAL_FAILURE(CreerItem("Sortie au musee", kReponseOuiNon));
+    ASSERT_NO_FATAL_FAILURE(OuvrirReponses("Sortie au musee"));
+    EXPECT_FALSE(Arbre()->BoutonSupprimerReponses->isVisible()) << "no deletion without the right to enter the news";
+    ASSERT_NO_FATAL_FAILURE(DeplierClasse());
+    // a double click on a pupil's yes writes nothing
+    ASSERT_NO_FATAL_FAILURE(CliquerDans(Arbre()->ListeParticipationsInfosDiverses, 0, Rangee(kReponsesEleve, ""), true));
+    EXPECT_EQ(PremiereReponse("Sortie au musee").second, std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(Image("reponses-actualites-oui-non-LR-lecteur"));
+}
+
 TEST_F(ReponsesActualitesDemo, ReponsesTextuellesDUneClasse) {
     ASSERT_NO_FATAL_FAILURE(OuvrirRedacteur());
     ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
@@ -225,6 +247,15 @@ TEST_F(ReponsesActualitesDemo, ReponsesTextuellesDUneClasse) {
     for (vcl::TLabel* l : AffichageTexteReponses->Lignes) vu = vu || l->Caption() == "Le planetarium";
     EXPECT_TRUE(vu);
     ASSERT_NO_FATAL_FAILURE(Image("reponses-actualites-texte-RA-redacteur"));
+
+    // the pupil's own row: his class and its count in the title, his answer below
+    ASSERT_NO_FATAL_FAILURE(CliquerDans(Arbre()->ListeReponsesInfosDiverses->Liste, 0, Rangee(kReponsesEleve, nom), false));
+    ASSERT_NE(AffichageTexteReponses, nullptr);
+    const std::string titreEleve = AffichageTexteReponses->LabelTitre->Caption();
+    EXPECT_NE(titreEleve.find(" - " + nomClasse + " : 1/"), std::string::npos) << titreEleve;
+    vu = false;
+    for (vcl::TLabel* l : AffichageTexteReponses->Lignes) vu = vu || l->Caption() == "Le planetarium";
+    EXPECT_TRUE(vu);
 }
 
 } // namespace reponses_actualites_demo

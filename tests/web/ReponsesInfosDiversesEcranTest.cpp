@@ -6,6 +6,7 @@
 // each time the base is saved, closed and read again.
 #include <gtest/gtest.h>
 
+#include <QStyle>
 #include <QTest>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "marks/ReponsesInfo.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/Stockage.h"
 #include "tables/EtatBase.h"
 #include "tables/personnes/TvlEleves.h"
@@ -307,6 +309,42 @@ TEST_F(ReponsesInfosDiversesEcran, SuppressionPourUnNiveau) {
     EXPECT_EQ(StockageNombreRecords(UniteReponsesQuestionnaire().Table()), 0u);
 }
 
+TEST_F(ReponsesInfosDiversesEcran, SuppressionRefuseeEnConsultation) {
+    const uint32_t info = Item("Sortie", kReponseOuiNon);
+    for (size_t i : {size_t(2), size_t(3)}) ASSERT_NO_FATAL_FAILURE(Repondre(info, eleves[i], Bits({1}), false));
+    ASSERT_NO_FATAL_FAILURE(Montrer(info));
+    ASSERT_EQ(Participation(kReponsesTotal, "Tous"), "2/32 ");
+    // the station falls into consultation while the screen is open
+    essai::GardeCrochet<bool> consultation{ReseauConsultationChoisie};
+    ReseauConsultationChoisie = true;
+    QTest::mouseClick(Arbre()->Client(), Qt::LeftButton, {}, Centre(Arbre(), 0, Ligne(kReponsesTotal, "Tous")));
+    QApplication::processEvents();
+    ASSERT_TRUE(F()->BoutonSupprimerReponses->isVisible());
+    ASSERT_TRUE(F()->BoutonSupprimerReponses->isEnabled());
+    QTest::mouseClick(F()->BoutonSupprimerReponses, Qt::LeftButton);
+    QApplication::processEvents();
+    for (size_t i : {size_t(2), size_t(3)}) EXPECT_EQ(Reponse(info, eleves[i]), Bits({1})) << i;
+    EXPECT_EQ(Participation(kReponsesTotal, "Tous"), "2/32 ") << "the tree says what the base holds";
+}
+
+TEST_F(ReponsesInfosDiversesEcran, ListeLongueAlignee) {
+    const uint32_t liste = Liste("Ateliers", false, {"Danse", "Chant", "Echecs", "Theatre", "Cuisine", "Robotique"});
+    const uint32_t info = Item("Ateliers du jeudi", kReponseListe, liste);
+    ASSERT_NO_FATAL_FAILURE(Repondre(info, eleves[0], Bits({5}), false));
+    ASSERT_NO_FATAL_FAILURE(Montrer(info));
+    ASSERT_NO_FATAL_FAILURE(Deplier(kReponsesNiveau, "3EME"));
+    ASSERT_NO_FATAL_FAILURE(Deplier(kReponsesClasse, "3A"));
+    // six choices, four shown: the answer columns scroll sideways, their bar under the rows, and the
+    // tree stops where their rows stop
+    EXPECT_EQ(F()->ListeParticipationsInfosDiverses->ScrollBars(), TScrollStyle::ssBoth);
+    const int barre = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(F()->ListeReponsesInfosDiverses->height() + barre, F()->ListeParticipationsInfosDiverses->height());
+    Colonnes()->EcrirePremiereLigneVisible(Colonnes()->RowCount());
+    QApplication::processEvents();
+    EXPECT_EQ(Arbre()->TopRow(), Colonnes()->TopRow()) << "the rows stay side by side at the end";
+    test::SauverImage(F()->PanelFenetreReponsesInfosDiverses, "reponses-infos-diverses-liste-longue-SR-secretaire");
+}
+
 TEST_F(ReponsesInfosDiversesEcran, LecturesDouzeSurTrente) {
     const uint32_t info = Item("Reunion", kReponseAucune);
     for (size_t i = 0; i < 12; ++i) ASSERT_NO_FATAL_FAILURE(Repondre(info, eleves[i + 1], 0, true));
@@ -358,6 +396,18 @@ TEST_F(ReponsesInfosDiversesEcran, ClasseSansNiveauCompteeUneFois) {
         ASSERT_TRUE(ReponsesInfoLireLigne(total, tous));
         EXPECT_EQ(ReponsesInfoTexteReponses(tous.Ligne), "1/2 ");
         EXPECT_EQ(ReponsesInfoCompterEleves(0), "1/2");
+        // on the screen, with no level row to open, the class shows under the total and folds with it
+        ASSERT_NO_FATAL_FAILURE(Montrer(info));
+        EXPECT_GT(Ligne(kReponsesClasse, "ATELIER"), 0);
+        if (c.Genre == kReponseOuiNon) {
+            EXPECT_EQ(Participation(kReponsesTotal, "Tous"), "1/2 ");
+            ASSERT_NO_FATAL_FAILURE(Deplier(kReponsesTotal, "Tous"));
+            EXPECT_LT(Ligne(kReponsesClasse, "ATELIER"), 0);
+            ASSERT_NO_FATAL_FAILURE(Deplier(kReponsesTotal, "Tous"));
+            EXPECT_GT(Ligne(kReponsesClasse, "ATELIER"), 0);
+            ASSERT_NO_FATAL_FAILURE(Deplier(kReponsesClasse, "ATELIER"));
+            EXPECT_GT(Ligne(kReponsesEleve, "ELEVE06"), 0);
+        }
     }
 }
 
