@@ -211,6 +211,32 @@ TEST_F(ListesReponsesTravail_, ValidationDesDifferences) {
     EXPECT_EQ(i->NumeroEnumere, sienne);
 }
 
+// On one station, a name or label freed by a rename of the same validation is taken again: the
+// new list, the new choice and the label moved along a chain are all written, nobody is told.
+TEST_F(ListesReponsesTravail_, NomsLiberesParUnRenommage) {
+    ListesReponsesTravailConstruire(item);
+    uint32_t n = 0, choix = 0;
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Non"), "Non merci"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Oui"), "Non"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerListe(Ligne("Libre"), "Ancienne"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailCreerListe("LIBRE", n), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailCreerChoix(n, "A", choix), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Sienne"), "Matin"), "Aube"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailCreerChoix(Ligne("Sienne"), "matin", choix), EditionListesReponses::Faite);
+    RefusValidationListesReponses refus;
+    const uint32_t enumere = ListesReponsesTravailValider(n, refus);
+    EXPECT_TRUE(refus.UtiliseesAilleurs.empty());
+    EXPECT_TRUE(refus.NomsPris.empty()) << refus.NomsPris.front();
+    std::string nom;
+    EnumereDonnerNom(enumere, nom);
+    EXPECT_EQ(nom, "LIBRE") << "the chosen list is the one made here";
+    EXPECT_EQ(Base(), (std::map<std::string, std::string>{{"Ancienne", "U:1Non,2Non merci,3Peut-\xEAtre,4Jamais,"},
+                                                          {"Autre seule", "U:1Un,"},
+                                                          {"LIBRE", "U:1A,"},
+                                                          {"Partag\xE9" "e", "M:1Lundi,2Mardi,"},
+                                                          {"Sienne", "U:1Aube,2Soir,3matin,"}}));
+}
+
 // Changes made behind the copies (another station's, already in the tables) stay: a list made, a
 // list renamed, a choice added, a list taken by another item, a name taken.
 TEST_F(ListesReponsesTravail_, ValidationSurUneBaseChangeeDepuis) {
