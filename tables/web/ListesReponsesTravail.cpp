@@ -455,17 +455,40 @@ uint32_t ListesReponsesTravailValider(uint32_t choisie, RefusValidationListesRep
         if (libelle && !renommerChoix(c)) libellesEnAttente.push_back(&c);
     }
     // Tried again while some succeed: a label freed by another change of this validation.
-    for (bool reprise = true; reprise;) {
-        reprise = false;
-        const auto reprendre = [&reprise](auto& attente, const auto& faire) {
-            const size_t avant = attente.size();
-            attente.erase(std::remove_if(attente.begin(), attente.end(), [&](const auto* x) { return faire(*x); }), attente.end());
-            reprise = reprise || attente.size() != avant;
-        };
-        reprendre(listesEnAttente, creerListe);
-        reprendre(choixEnAttente, creerChoix);
-        reprendre(libellesEnAttente, renommerChoix);
+    const auto reprendreTout = [&] {
+        for (bool reprise = true; reprise;) {
+            reprise = false;
+            const auto reprendre = [&reprise](auto& attente, const auto& faire) {
+                const size_t avant = attente.size();
+                attente.erase(std::remove_if(attente.begin(), attente.end(), [&](const auto* x) { return faire(*x); }), attente.end());
+                reprise = reprise || attente.size() != avant;
+            };
+            reprendre(listesEnAttente, creerListe);
+            reprendre(choixEnAttente, creerChoix);
+            reprendre(libellesEnAttente, renommerChoix);
+        }
+    };
+    // Labels exchanged in a ring wait on each other: one steps aside under a label its list does
+    // not hold, and the ring then turns.
+    std::vector<const LigneChoixReponse*> ecartes;
+    const auto ecarte = [&](const LigneChoixReponse* c) { return std::find(ecartes.begin(), ecartes.end(), c) != ecartes.end(); };
+    for (;;) {
+        reprendreTout();
+        const auto anneau = std::find_if(libellesEnAttente.begin(), libellesEnAttente.end(), [&](const LigneChoixReponse* c) {
+            return !ecarte(c) && std::any_of(libellesEnAttente.begin(), libellesEnAttente.end(), [&](const LigneChoixReponse* d) {
+                       return d != c && d->Ligne.Liste == c->Ligne.Liste &&
+                              ComparerChaineCourte(&d->Ligne.LibelleOrigine, &c->Ligne.Libelle, sizeof c->Ligne.Libelle) == 0;
+                   });
+        });
+        if (anneau == libellesEnAttente.end()) break;
+        bool place = false;
+        for (int i = 1; i <= 100 && !place; ++i)
+            place = PlacerChoixReponseTravail((*anneau)->Ligne.Origine) && ModifierTexteChoixReponse("~" + std::to_string(i));
+        if (!place) break;
+        ecartes.push_back(*anneau);
     }
+    for (const auto* c : libellesEnAttente)
+        if (ecarte(c) && PlacerChoixReponseTravail(c->Ligne.Origine)) ModifierTexteChoixReponse(c->Ligne.LibelleOrigine.Texte());
     for (const auto* l : listesEnAttente) refus.NomsPris.push_back(l->Ligne.Nom.Texte());
     for (const auto* c : choixEnAttente) refus.NomsPris.push_back(c->Ligne.Libelle.Texte());
     for (const auto* c : libellesEnAttente) refus.NomsPris.push_back(c->Ligne.Libelle.Texte());

@@ -212,12 +212,17 @@ TEST_F(ListesReponsesTravail_, ValidationDesDifferences) {
 }
 
 // On one station, a name or label freed by a rename of the same validation is taken again: the
-// new list, the new choice and the label moved along a chain are all written, nobody is told.
+// new list, the new choice, the label moved along a chain and two labels exchanged are all
+// written, nobody is told.
 TEST_F(ListesReponsesTravail_, NomsLiberesParUnRenommage) {
     ListesReponsesTravailConstruire(item);
     uint32_t n = 0, choix = 0;
     ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Non"), "Non merci"), EditionListesReponses::Faite);
     ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Oui"), "Non"), EditionListesReponses::Faite);
+    // two labels exchanged through a third
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Peut-\xEAtre"), "Y"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Jamais"), "PEUT-\xCAtre"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Y"), "Jamais"), EditionListesReponses::Faite);
     ASSERT_EQ(ListesReponsesTravailRenommerListe(Ligne("Libre"), "Ancienne"), EditionListesReponses::Faite);
     ASSERT_EQ(ListesReponsesTravailCreerListe("LIBRE", n), EditionListesReponses::Faite);
     ASSERT_EQ(ListesReponsesTravailCreerChoix(n, "A", choix), EditionListesReponses::Faite);
@@ -230,7 +235,7 @@ TEST_F(ListesReponsesTravail_, NomsLiberesParUnRenommage) {
     std::string nom;
     EnumereDonnerNom(enumere, nom);
     EXPECT_EQ(nom, "LIBRE") << "the chosen list is the one made here";
-    EXPECT_EQ(Base(), (std::map<std::string, std::string>{{"Ancienne", "U:1Non,2Non merci,3Peut-\xEAtre,4Jamais,"},
+    EXPECT_EQ(Base(), (std::map<std::string, std::string>{{"Ancienne", "U:1Non,2Non merci,3Jamais,4PEUT-\xCAtre,"},
                                                           {"Autre seule", "U:1Un,"},
                                                           {"LIBRE", "U:1A,"},
                                                           {"Partag\xE9" "e", "M:1Lundi,2Mardi,"},
