@@ -270,4 +270,31 @@ TEST_F(ListesReponsesTravail_, ValidationSurUneBaseChangeeDepuis) {
     EXPECT_EQ(base.count("Prise"), 0u);
 }
 
+// A field changed behind the copies and left alone here keeps the other station's value: only
+// what differs from what the copies were built from is written.
+TEST_F(ListesReponsesTravail_, ChampsChangesAilleursGardes) {
+    ListesReponsesTravailConstruire(item);
+    ASSERT_EQ(ListesReponsesTravailModifierMultiple(Ligne("Libre"), true), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailMonterChoix(ChoixNomme(Ligne("Libre"), "Non")), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Sienne"), "Soir"), "Nuit"), EditionListesReponses::Faite);
+    // Behind the copies: "Libre" renamed, its "Oui" relabelled, "Sienne" made multiple.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), libre) && EnumereModifierNom("Libre ailleurs"));
+    static bool place;
+    place = false;
+    ListeParcourirChoix(
+        [](void*) {
+            if (ChoixReponseCourant().Texte.Texte() == "Oui") place = ModifierTexteChoixReponse("Oui !");
+            return place;
+        },
+        nullptr);
+    ASSERT_TRUE(place);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), sienne) && EnumereModifierChoixMultiple(true));
+    RefusValidationListesReponses refus;
+    ListesReponsesTravailValider(0, refus);
+    EXPECT_TRUE(refus.UtiliseesAilleurs.empty() && refus.NomsPris.empty());
+    const auto base = Base();
+    EXPECT_EQ(base.at("Libre ailleurs"), "M:1Non,2Oui !,3Peut-\xEAtre,4Jamais,");
+    EXPECT_EQ(base.at("Sienne"), "M:1Matin,2Nuit,");
+}
+
 } // namespace
