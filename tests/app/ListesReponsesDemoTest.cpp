@@ -380,6 +380,29 @@ TEST_F(ListesReponsesDemo, ListePriseAilleursPendantLEdition) {
     EXPECT_EQ(base.at("Nouvelle"), "U:1A,");
 }
 
+// The item deleted behind the open dialog: the lists are written, no other item takes the list,
+// the user is told.
+TEST_F(ListesReponsesDemo, ItemSupprimeAilleurs) {
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    const std::string notice = TraduireCle("TvlFicheSupprimeeAutrePoste");
+    const uint32_t ident = Item(kTitreItem)->Ident;
+    messages.clear();
+    EXPECT_EQ(Ouvrir_(Panneau()->RadioButtonEnumere,
+                      [&](TFicheListeSelectionInternetListeReponse* f) {
+                          ::essai::RepondreSaisies({"Nouvelle"}, [] { CliquerEditeur(Gauche(), 1); });
+                          ::essai::RepondreSaisies({"A"}, [] { CliquerEditeur(Droite(), 1); });
+                          ASSERT_TRUE(InformationDiversePlacerParIdent(ident));
+                          InformationDiverseSupprimer();
+                          Appuyer(f->BtnValider);
+                      }),
+              vcl::mrOk);
+    EXPECT_EQ(Messages(notice), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_FALSE(Item(kTitreItem));
+    EXPECT_EQ(Base_().at("Nouvelle"), "U:1A,");
+    EXPECT_EQ(NombreItems(), 2u) << "no other item took the list";
+    for (const char* titre : {"R\xE9union des parents", "Kermesse"}) EXPECT_EQ(Item(titre)->NumeroEnumere, partagee) << titre;
+}
+
 // The dialog by its own routine: without a preparation it answers Cancel at once and opens nothing;
 // the close action runs once the dialog is closed with Valider, never with Annuler.
 TEST_F(ListesReponsesDemo, FermetureAppeleeSurValiderSeulement) {
