@@ -403,24 +403,36 @@ uint32_t ListesReponsesTravailValider(uint32_t choisie, RefusValidationListesRep
         EnumereDonnerNom(o.Numero, nom);
         if (permise(o.Numero, o.Ident, nom) && PlacerEnumereTravail(o.Numero)) EnumereSupprimer();
     }
-    // 3. The lists made here, with their choices.
-    for (const auto& l : listes) {
-        if (l.Ligne.Origine) continue;
-        if (!EnumereCreer(l.Ligne.Nom.Texte(), l.Ligne.Multiple != 0)) {
-            refus.NomsPris.push_back(l.Ligne.Nom.Texte());
-            continue;
-        }
+    // A name or label still held by a list or choice renamed here is free only once steps 5 and 6
+    // are done: what fails before is tried again after them.
+    std::vector<const LigneListeReponses*> listesEnAttente;
+    std::vector<const LigneChoixReponse*> choixEnAttente, libellesEnAttente;
+    const auto creerListe = [&](const LigneListeReponses& l) {
+        if (!EnumereCreer(l.Ligne.Nom.Texte(), l.Ligne.Multiple != 0)) return false;
         const uint32_t enumere = StockageNumeroRecordCourant(UniteEnumeres().Table());
         enumereDeLigne[l.Numero] = enumere;
         permis[enumere] = true;
         for (const auto& c : choix)
-            if (c.Ligne.Liste == l.Numero) CreerChoixReponse(enumere, c.Ligne.Rang, c.Ligne.Libelle.Texte());
-    }
+            if (c.Ligne.Liste == l.Numero && !CreerChoixReponse(enumere, c.Ligne.Rang, c.Ligne.Libelle.Texte()))
+                choixEnAttente.push_back(&c);
+        return true;
+    };
+    const auto creerChoix = [&](const LigneChoixReponse& c) {
+        const auto e = enumereDeLigne.find(c.Ligne.Liste);
+        return e != enumereDeLigne.end() && CreerChoixReponse(e->second, c.Ligne.Rang, c.Ligne.Libelle.Texte());
+    };
+    const auto renommerChoix = [&](const LigneChoixReponse& c) {
+        return PlacerChoixReponseTravail(c.Ligne.Origine) && ModifierTexteChoixReponse(c.Ligne.Libelle.Texte());
+    };
+
+    // 3. The lists made here, with their choices.
+    for (const auto& l : listes)
+        if (!l.Ligne.Origine && !creerListe(l)) listesEnAttente.push_back(&l);
     // 4. The choices made here in the lists of the base.
     for (const auto& c : choix) {
         const ListeReponsesTravail* l = parLigne[c.Ligne.Liste];
         if (c.Ligne.Origine || !l || !l->Origine || !enumereDeLigne.count(c.Ligne.Liste)) continue;
-        if (permise(l->Origine, l->IdentOrigine, l->Nom.Texte())) CreerChoixReponse(l->Origine, c.Ligne.Rang, c.Ligne.Libelle.Texte());
+        if (permise(l->Origine, l->IdentOrigine, l->Nom.Texte()) && !creerChoix(c)) choixEnAttente.push_back(&c);
     }
     // 5. The names and flags changed here.
     for (const auto& l : listes) {
@@ -440,9 +452,46 @@ uint32_t ListesReponsesTravailValider(uint32_t choisie, RefusValidationListesRep
         const bool rang = r.Rang != r.RangOrigine, libelle = r.Libelle.Texte() != r.LibelleOrigine.Texte();
         if (!(rang || libelle) || !permise(l->Origine, l->IdentOrigine, l->NomOrigine.Texte())) continue;
         if (rang && PlacerChoixReponseTravail(r.Origine)) ModifierRangChoixReponse(r.Rang);
-        if (libelle && PlacerChoixReponseTravail(r.Origine) && !ModifierTexteChoixReponse(r.Libelle.Texte()))
-            refus.NomsPris.push_back(r.Libelle.Texte());
+        if (libelle && !renommerChoix(c)) libellesEnAttente.push_back(&c);
     }
+    // Tried again while some succeed: a label freed by another change of this validation.
+    const auto reprendreTout = [&] {
+        for (bool reprise = true; reprise;) {
+            reprise = false;
+            const auto reprendre = [&reprise](auto& attente, const auto& faire) {
+                const size_t avant = attente.size();
+                attente.erase(std::remove_if(attente.begin(), attente.end(), [&](const auto* x) { return faire(*x); }), attente.end());
+                reprise = reprise || attente.size() != avant;
+            };
+            reprendre(listesEnAttente, creerListe);
+            reprendre(choixEnAttente, creerChoix);
+            reprendre(libellesEnAttente, renommerChoix);
+        }
+    };
+    // Labels exchanged in a ring wait on each other: one steps aside under a label its list does
+    // not hold, and the ring then turns.
+    std::vector<const LigneChoixReponse*> ecartes;
+    const auto ecarte = [&](const LigneChoixReponse* c) { return std::find(ecartes.begin(), ecartes.end(), c) != ecartes.end(); };
+    for (;;) {
+        reprendreTout();
+        const auto anneau = std::find_if(libellesEnAttente.begin(), libellesEnAttente.end(), [&](const LigneChoixReponse* c) {
+            return !ecarte(c) && std::any_of(libellesEnAttente.begin(), libellesEnAttente.end(), [&](const LigneChoixReponse* d) {
+                       return d != c && d->Ligne.Liste == c->Ligne.Liste &&
+                              ComparerChaineCourte(&d->Ligne.LibelleOrigine, &c->Ligne.Libelle, sizeof c->Ligne.Libelle) == 0;
+                   });
+        });
+        if (anneau == libellesEnAttente.end()) break;
+        bool place = false;
+        for (int i = 1; i <= 100 && !place; ++i)
+            place = PlacerChoixReponseTravail((*anneau)->Ligne.Origine) && ModifierTexteChoixReponse("~" + std::to_string(i));
+        if (!place) break;
+        ecartes.push_back(*anneau);
+    }
+    for (const auto* c : libellesEnAttente)
+        if (ecarte(c) && PlacerChoixReponseTravail(c->Ligne.Origine)) ModifierTexteChoixReponse(c->Ligne.LibelleOrigine.Texte());
+    for (const auto* l : listesEnAttente) refus.NomsPris.push_back(l->Ligne.Nom.Texte());
+    for (const auto* c : choixEnAttente) refus.NomsPris.push_back(c->Ligne.Libelle.Texte());
+    for (const auto* c : libellesEnAttente) refus.NomsPris.push_back(c->Ligne.Libelle.Texte());
     // 7. The list the chosen one became.
     const auto e = enumereDeLigne.find(choisie);
     return e == enumereDeLigne.end() ? 0 : e->second;

@@ -103,6 +103,15 @@ void Appuyer(QWidget* w) {
     QApplication::processEvents();
 }
 
+// The darkest grey of a radio button's caption as painted, past its circle.
+int GrisLePlusSombre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int sombre = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 20; x < image.width(); ++x) sombre = std::min(sombre, qGray(image.pixel(x, y)));
+    return sombre;
+}
+
 // A radio button is clicked on its circle.
 void AppuyerRadio(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
@@ -223,6 +232,7 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         EXPECT_FALSE(f->ListeChoisieModifiable());
         EXPECT_TRUE(f->RadioButtonChoixMultiple->isChecked());
         EXPECT_FALSE(f->RadioButtonChoixMultiple->isEnabled() || f->RadioButtonChoixUnique->isEnabled());
+        const int verrouille = GrisLePlusSombre(f->RadioButtonChoixUnique);
         AppuyerRadio(f->RadioButtonChoixUnique);
         EXPECT_EQ(Droite()->FixedRows(), 1) << "the title row alone";
         Photographier("ListesReponsesInternet-liste-grisee-redacteur-actualites.png");
@@ -247,6 +257,7 @@ TEST_F(ListesReponsesDemo, ListeGriseConflitsEtValidation) {
         EXPECT_EQ(NomsMontres(), (std::vector<std::string>{"Dix-huit caractere", "Libre", "Partag\xE9" "e"}));
         EXPECT_EQ(f->ListeChoisie, FicheListes()->Listes[0].Numero) << "the new list is selected";
         EXPECT_TRUE(f->RadioButtonChoixUnique->isChecked() && f->RadioButtonChoixUnique->isEnabled());
+        EXPECT_GT(verrouille, GrisLePlusSombre(f->RadioButtonChoixUnique) + 60) << "a locked flag is painted greyed";
         EXPECT_EQ(::essai::RepondreSaisies({"libre"}, [] { DoubleCliquerEditeur(Gauche(), RangeeListe("Dix-huit caractere")); }), 1);
         EXPECT_EQ(Messages(modification), 1u);
         // Its choices typed in the creation row, one refused.
@@ -367,6 +378,29 @@ TEST_F(ListesReponsesDemo, ListePriseAilleursPendantLEdition) {
     EXPECT_EQ(base.count("Libre 2"), 0u);
     EXPECT_EQ(base.at("Libre"), "U:1Oui,2Non,3Peut-\xEAtre,4Jamais,");
     EXPECT_EQ(base.at("Nouvelle"), "U:1A,");
+}
+
+// The item deleted behind the open dialog: the lists are written, no other item takes the list,
+// the user is told.
+TEST_F(ListesReponsesDemo, ItemSupprimeAilleurs) {
+    ASSERT_NO_FATAL_FAILURE(Preparer());
+    const std::string notice = TraduireCle("TvlFicheSupprimeeAutrePoste");
+    const uint32_t ident = Item(kTitreItem)->Ident;
+    messages.clear();
+    EXPECT_EQ(Ouvrir_(Panneau()->RadioButtonEnumere,
+                      [&](TFicheListeSelectionInternetListeReponse* f) {
+                          ::essai::RepondreSaisies({"Nouvelle"}, [] { CliquerEditeur(Gauche(), 1); });
+                          ::essai::RepondreSaisies({"A"}, [] { CliquerEditeur(Droite(), 1); });
+                          ASSERT_TRUE(InformationDiversePlacerParIdent(ident));
+                          InformationDiverseSupprimer();
+                          Appuyer(f->BtnValider);
+                      }),
+              vcl::mrOk);
+    EXPECT_EQ(Messages(notice), 1u) << essai_coquille::MessagesVus(messages);
+    EXPECT_FALSE(Item(kTitreItem));
+    EXPECT_EQ(Base_().at("Nouvelle"), "U:1A,");
+    EXPECT_EQ(NombreItems(), 2u) << "no other item took the list";
+    for (const char* titre : {"R\xE9union des parents", "Kermesse"}) EXPECT_EQ(Item(titre)->NumeroEnumere, partagee) << titre;
 }
 
 // The dialog by its own routine: without a preparation it answers Cancel at once and opens nothing;

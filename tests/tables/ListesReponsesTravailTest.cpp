@@ -211,6 +211,37 @@ TEST_F(ListesReponsesTravail_, ValidationDesDifferences) {
     EXPECT_EQ(i->NumeroEnumere, sienne);
 }
 
+// On one station, a name or label freed by a rename of the same validation is taken again: the
+// new list, the new choice, the label moved along a chain and two labels exchanged are all
+// written, nobody is told.
+TEST_F(ListesReponsesTravail_, NomsLiberesParUnRenommage) {
+    ListesReponsesTravailConstruire(item);
+    uint32_t n = 0, choix = 0;
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Non"), "Non merci"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Oui"), "Non"), EditionListesReponses::Faite);
+    // two labels exchanged through a third
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Peut-\xEAtre"), "Y"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Jamais"), "PEUT-\xCAtre"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Libre"), "Y"), "Jamais"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerListe(Ligne("Libre"), "Ancienne"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailCreerListe("LIBRE", n), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailCreerChoix(n, "A", choix), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Sienne"), "Matin"), "Aube"), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailCreerChoix(Ligne("Sienne"), "matin", choix), EditionListesReponses::Faite);
+    RefusValidationListesReponses refus;
+    const uint32_t enumere = ListesReponsesTravailValider(n, refus);
+    EXPECT_TRUE(refus.UtiliseesAilleurs.empty());
+    EXPECT_TRUE(refus.NomsPris.empty()) << refus.NomsPris.front();
+    std::string nom;
+    EnumereDonnerNom(enumere, nom);
+    EXPECT_EQ(nom, "LIBRE") << "the chosen list is the one made here";
+    EXPECT_EQ(Base(), (std::map<std::string, std::string>{{"Ancienne", "U:1Non,2Non merci,3Jamais,4PEUT-\xCAtre,"},
+                                                          {"Autre seule", "U:1Un,"},
+                                                          {"LIBRE", "U:1A,"},
+                                                          {"Partag\xE9" "e", "M:1Lundi,2Mardi,"},
+                                                          {"Sienne", "U:1Aube,2Soir,3matin,"}}));
+}
+
 // Changes made behind the copies (another station's, already in the tables) stay: a list made, a
 // list renamed, a choice added, a list taken by another item, a name taken.
 TEST_F(ListesReponsesTravail_, ValidationSurUneBaseChangeeDepuis) {
@@ -237,6 +268,33 @@ TEST_F(ListesReponsesTravail_, ValidationSurUneBaseChangeeDepuis) {
     EXPECT_EQ(base.at("Sienne"), "U:1Matin,2Soir,") << "taken by another item meanwhile: kept";
     EXPECT_EQ(base.at("Nouvelle"), "U:1A,");
     EXPECT_EQ(base.count("Prise"), 0u);
+}
+
+// A field changed behind the copies and left alone here keeps the other station's value: only
+// what differs from what the copies were built from is written.
+TEST_F(ListesReponsesTravail_, ChampsChangesAilleursGardes) {
+    ListesReponsesTravailConstruire(item);
+    ASSERT_EQ(ListesReponsesTravailModifierMultiple(Ligne("Libre"), true), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailMonterChoix(ChoixNomme(Ligne("Libre"), "Non")), EditionListesReponses::Faite);
+    ASSERT_EQ(ListesReponsesTravailRenommerChoix(ChoixNomme(Ligne("Sienne"), "Soir"), "Nuit"), EditionListesReponses::Faite);
+    // Behind the copies: "Libre" renamed, its "Oui" relabelled, "Sienne" made multiple.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), libre) && EnumereModifierNom("Libre ailleurs"));
+    static bool place;
+    place = false;
+    ListeParcourirChoix(
+        [](void*) {
+            if (ChoixReponseCourant().Texte.Texte() == "Oui") place = ModifierTexteChoixReponse("Oui !");
+            return place;
+        },
+        nullptr);
+    ASSERT_TRUE(place);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEnumeres().Table(), sienne) && EnumereModifierChoixMultiple(true));
+    RefusValidationListesReponses refus;
+    ListesReponsesTravailValider(0, refus);
+    EXPECT_TRUE(refus.UtiliseesAilleurs.empty() && refus.NomsPris.empty());
+    const auto base = Base();
+    EXPECT_EQ(base.at("Libre ailleurs"), "M:1Non,2Oui !,3Peut-\xEAtre,4Jamais,");
+    EXPECT_EQ(base.at("Sienne"), "M:1Matin,2Nuit,");
 }
 
 } // namespace
