@@ -403,7 +403,16 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditTitreClick() {
         EnCours = true;
         const uint32_t item = InformationDiverseCouranteNumero();
         // a title another item bears, in any case, is refused with the same words
-        const bool pris = InformationDiverseDuTitreExact(texte, item) != 0 || !InformationDiverseModifierTitre(texte);
+        bool pris = InformationDiverseDuTitreExact(texte, item) != 0;
+        if (!pris && !InformationDiverseModifierTitre(texte)) {
+            // no clash when the item went with the other stations' changes this write took in
+            if (!ListeSaisiesInfosDiverses.PositionnerItem()) {
+                EnCours = false;
+                Actualiser(true);
+                return;
+            }
+            pris = true;
+        }
         if (pris) {
             QApplication::beep();
             AfficherMessage(true, CleSaisie("TitreDejaDansListe"), "", gmSimple, mbOK);
