@@ -204,9 +204,9 @@ void TFicheAffInternetModificationsInformationsDiverses::ButtonClasseClick() {
 void TFicheAffInternetModificationsInformationsDiverses::ButtonValiderClick() {
     if (!ModificationsInfosDiversesSaisieComplete()) return;
     // the list may have moved the items table since the opening: back on the item by its ident
+    // (gone with another station's changes: the list, refreshed by them, gives the one notice)
     if (!ListeSaisiesInfosDiverses.PositionnerItem() || InformationDiverseCouranteNumero() != Item) {
         SelectionInternetAppliquer(0);
-        AfficherMessage(true, CleModification("SupprimeeAutrePoste"), "", gmInformation, mbOK, this);
         SetModalResult(vcl::mrCancel);
         return;
     }
@@ -216,7 +216,17 @@ void TFicheAffInternetModificationsInformationsDiverses::ButtonValiderClick() {
     // 1. title: a title another item bears, whatever the case, is refused with the same words
     const std::string titre = EditTitre->Text();
     if (titre != ligne.Titre) {
-        if (InformationDiverseDuTitreExact(titre, Item) != 0 || (titre.size() <= 254 && !InformationDiverseModifierTitre(titre))) {
+        bool pris = InformationDiverseDuTitreExact(titre, Item) != 0;
+        if (!pris && titre.size() <= 254 && !InformationDiverseModifierTitre(titre)) {
+            // no clash when the item went with the other stations' changes this write took in
+            if (!ListeSaisiesInfosDiverses.PositionnerItem()) {
+                SelectionInternetAppliquer(0);
+                SetModalResult(vcl::mrCancel);
+                return;
+            }
+            pris = true;
+        }
+        if (pris) {
             QApplication::beep();
             AfficherMessage(true, CleModification("TitreDejaDansListe"), "", gmSimple, mbOK, this);
         } else if (titre.size() <= 254) {

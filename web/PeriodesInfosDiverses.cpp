@@ -148,7 +148,7 @@ void TPeriodePublicationInfoDiverse::Preparer() {
     grille_->SetNombreSemaines(kSemainesGrilleInfosDiverses);
     grille_->SetPremierJour(DateEnTexteCourt(LundiSemaine1InfosDiverses()));
     grille_->SetModeEdition(meDomaineCommeListe);
-    grille_->SetLibelle("Semaines");
+    grille_->SetLibelle(TraduireCle("EcnAffInternetSaisiesActualitesSemaines"));
     grille_->SetEditionValeur(false);
     grille_->SetLeftDomaine(96);
     grille_->SetInfosMois(true);

@@ -88,12 +88,16 @@ std::string CorpsDeLigne(const LigneInfoDiverseTravail& l) {
 // ---- Shared rules ------------------------------------------------------------------------------
 
 bool TailleReponseSaisie(const std::string& texte, int32_t& taille) {
-    if (texte.empty() || texte.size() > 9) return false;
+    // a sign counts as part of an integer: "-5" is brought up to 10 like "5"
+    const size_t signe = !texte.empty() && (texte[0] == '-' || texte[0] == '+') ? 1 : 0;
+    if (texte.size() <= signe || texte.size() > 9) return false;
     int32_t n = 0;
-    for (char c : texte) {
+    for (size_t i = signe; i < texte.size(); ++i) {
+        const char c = texte[i];
         if (c < '0' || c > '9') return false;
         n = n * 10 + (c - '0');
     }
+    if (texte[0] == '-') n = -n;
     taille = std::clamp<int32_t>(n, 10, 1000);
     return true;
 }
@@ -225,7 +229,9 @@ TFicheAffInternetSaisiesInformationsDiverses::~TFicheAffInternetSaisiesInformati
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::ActualiserCorrecteur() {
-    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && SaisieAutorisee) EditCorpsMessage->BrancherCorrecteur();
+    // the live preference too: turned off, the underlining goes
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe && SaisieAutorisee)
+        EditCorpsMessage->BrancherCorrecteur();
     else EditCorpsMessage->DebrancherCorrecteur();
 }
 
@@ -253,7 +259,7 @@ bool TFicheAffInternetSaisiesInformationsDiverses::LigneEtItem(LigneInfoDiverseT
     if (!l) return false;
     ligne = *l;
     if (ListeSaisiesInfosDiverses.PositionnerItem()) return true;
-    AfficherMessage(true, CleSaisie("SupprimeeAutrePoste"), "", gmInformation, mbOK);
+    // the list, refreshed by the same deletion, gives the one notice: the panel only empties
     Actualiser(true);
     return false;
 }
@@ -397,7 +403,16 @@ void TFicheAffInternetSaisiesInformationsDiverses::EditTitreClick() {
         EnCours = true;
         const uint32_t item = InformationDiverseCouranteNumero();
         // a title another item bears, in any case, is refused with the same words
-        const bool pris = InformationDiverseDuTitreExact(texte, item) != 0 || !InformationDiverseModifierTitre(texte);
+        bool pris = InformationDiverseDuTitreExact(texte, item) != 0;
+        if (!pris && !InformationDiverseModifierTitre(texte)) {
+            // no clash when the item went with the other stations' changes this write took in
+            if (!ListeSaisiesInfosDiverses.PositionnerItem()) {
+                EnCours = false;
+                Actualiser(true);
+                return;
+            }
+            pris = true;
+        }
         if (pris) {
             QApplication::beep();
             AfficherMessage(true, CleSaisie("TitreDejaDansListe"), "", gmSimple, mbOK);

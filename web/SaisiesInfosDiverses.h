@@ -88,8 +88,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The row selected and the item under the items table's cursor; false (the panel emptied, a
-    // notice shown) when another station deleted it.
+    // The row selected and the item under the items table's cursor; false (the panel emptied, the
+    // list giving the notice) when another station deleted it.
     bool LigneEtItem(LigneInfoDiverseTravail& ligne);
     void ChangerGenre(uint8_t genre);
     void Suivant(uint8_t touche);

@@ -261,6 +261,7 @@ TEST_F(SaisieActualitesDemo, ItemSaisiAuPanneauValidePourPublicationEtRetrouveAL
 
     // one week clicked on the grid; then that week unticked alone: the grid takes it back
     const double lundi = LundiSemaine1InfosDiverses();
+    EXPECT_EQ(p->DomainePublication->Libelle(), "Semaines");
     ASSERT_NO_FATAL_FAILURE(CliquerSemaine(p->DomainePublication, 7));
     item = Item("Reunion des parents");
     EXPECT_EQ(item->DateDePublicationDebut, lundi + 42);
@@ -578,6 +579,38 @@ TEST_F(ModificationActualitesEnseignantDemo, DialogueValideSeulementCompletCasse
     EXPECT_EQ(item->DateDePublicationDebut, gAujourdhui);
     EXPECT_EQ(Corps(*item), "Rendez-vous devant le college.");
     EXPECT_GT(ClassesDeInformationDiverse(NumeroDe("Sortie au Musee")).size(), 0u);
+}
+
+// The item deleted while the dialog is open, as another station's deletion taken in would: Valider
+// closes it with nothing written and no message of its own, the list giving the one notice.
+TEST_F(ModificationActualitesEnseignantDemo, SupprimeePendantLeDialogueLaListeDonneSeuleLAvis) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirEnseignant());
+    ASSERT_NO_FATAL_FAILURE(OuvrirActualites());
+    EXPECT_EQ(TaperDansLigneCreation("Kermesse"), 1);
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Kermesse"));
+    ASSERT_NE(ListeInfosDiversesLigneSelectionnee(), nullptr);
+    const uint32_t ident = ListeInfosDiversesLigneSelectionnee()->Ident;
+    messages.clear();
+    const bool vu = Modifier([&](TFicheAffInternetModificationsInformationsDiverses* d) {
+        d->MemoCorpsMessage->setFocus();
+        QTest::keyClicks(d->MemoCorpsMessage, QStringLiteral("Rendez-vous devant le college."));
+        EXPECT_TRUE(PendantModal(Selection, [](QWidget*) { RepondreSelection(true); }, [&] { Clic(d->ButtonClasse); }));
+        Effacer(d->EditTitre);
+        QTest::keyClicks(d->EditTitre, QStringLiteral("Kermesse du printemps"));
+        ASSERT_TRUE(InformationDiversePlacerParIdent(ident));
+        InformationDiverseSupprimer();
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(d->ButtonValider->isEnabled());
+        Clic(d->ButtonValider);
+    });
+    ASSERT_TRUE(vu);
+    EXPECT_TRUE(messages.empty()) << essai_coquille::MessagesVus(messages);
+    EXPECT_EQ(ListeInfosDiversesLigneSelectionnee(), nullptr);
+    ASSERT_NE(FicheAffInternetListeInfosDiverses(), nullptr);
+    EXPECT_EQ(FicheAffInternetListeInfosDiverses()->LabelAvis->Caption(), TraduireCle("EcnAffInternetListeInfosDiversesSupprimeeAilleurs"));
+    EXPECT_FALSE(Item("Kermesse"));
+    EXPECT_FALSE(Item("Kermesse du printemps"));
+    EXPECT_FALSE(SelectionInternetExiste());
 }
 
 } // namespace saisie_actualites_demo

@@ -134,7 +134,8 @@ TEST_F(PeriodesActualites, LongueurDeReponseRameneeOuIgnoree) {
         int32_t taille;
     };
     for (const Cas& c : std::vector<Cas>{{"5", true, 10}, {"2000", true, 1000}, {"abc", false, 0}, {"250", true, 250},
-                                         {"", false, 0}, {"12a", false, 0}, {"10", true, 10}, {"1000", true, 1000}}) {
+                                         {"", false, 0}, {"12a", false, 0}, {"10", true, 10}, {"1000", true, 1000},
+                                         {"-5", true, 10}, {"+20", true, 20}, {"-", false, 0}, {"5-", false, 0}}) {
         int32_t taille = -1;
         EXPECT_EQ(TailleReponseSaisie(c.tape, taille), c.retenue) << c.tape;
         if (c.retenue) EXPECT_EQ(taille, c.taille) << c.tape;
