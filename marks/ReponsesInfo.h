@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "recordstore/Stockage.h"
 
@@ -43,12 +44,18 @@ struct LigneReponsesInfo {
 static_assert(offsetof(LigneReponsesInfo, NombreRepondus) == 20 && offsetof(LigneReponsesInfo, Choix) == 32 &&
               offsetof(LigneReponsesInfo, CompteChoix) == 40 && sizeof(LigneReponsesInfo) == 124);
 
+// Today as the tree and the answers entered on its screen take it: the periods' day when a test or
+// a batch sets one, else the clock's.
+double ReponsesInfoAujourdhui();
+
 void ReponsesInfoDefinirTable();
 void ReponsesInfoLibererTable();
 TTableStockage* ReponsesInfoTable();
 LigneReponsesInfo& ReponsesInfoCourante();
 // Builds and counts the table for the current information item (the table defined first).
 void ReponsesInfoConstruire();
+// The same for the item of that record number.
+void ReponsesInfoConstruirePour(uint32_t info);
 // The pupils table's current pupil answered with this set of choices (bit n: choice n), or his
 // answer was removed.
 void ReponsesInfoModifierEleve(uint64_t choix);
@@ -82,7 +89,41 @@ bool ReponsesInfoChoixMajoritaire(int choix);
 bool ReponsesInfoEstClasse();
 bool ReponsesInfoEstGroupe();
 uint32_t ReponsesInfoPositionClasseOuGroupe();
+// The same of a row read as a value.
+std::string ReponsesInfoTexteReponses(const LigneReponsesInfo& ligne);
+// The name of the class or group a row is listed under; empty for the total and a level.
+std::string ReponsesInfoLibelleClasseOuGroupe(const LigneReponsesInfo& ligne);
+std::string ReponsesInfoPourcentageReponses(const LigneReponsesInfo& ligne, int quoi);
+std::string ReponsesInfoPourcentageChoix(const LigneReponsesInfo& ligne, int choix);
+bool ReponsesInfoMajoritaire(const LigneReponsesInfo& ligne, int quoi);
+bool ReponsesInfoChoixMajoritaire(const LigneReponsesInfo& ligne, int choix);
+bool ReponsesInfoAChoix(const LigneReponsesInfo& ligne, int choix);
+// The row's choices, bit n: choice n.
+uint64_t ReponsesInfoChoix(const LigneReponsesInfo& ligne);
 
+// A row as the answers screen holds it: the row's values, its record number in the tree, the
+// pupil's record number for a pupil row, and its label.
+struct LigneArbreReponsesInfo {
+    uint32_t Numero = 0;
+    LigneReponsesInfo Ligne{};
+    uint32_t EleveNumero = 0;
+    std::string Libelle;
+};
+constexpr int kOrdreArbreReponsesInfo = 0, kOrdreLibelleReponsesInfo = 1, kOrdreParticipationReponsesInfo = 2;
+// The rows not hidden: in tree order, or by label or by participation (answered first in each class
+// or group) for a text question.
+std::vector<LigneArbreReponsesInfo> ReponsesInfoLignesMontrees(int ordre = kOrdreArbreReponsesInfo);
+bool ReponsesInfoLireLigne(uint32_t numero, LigneArbreReponsesInfo& ligne);
+// The pupil rows of a class or group key, shown or not, in tree order.
+std::vector<LigneArbreReponsesInfo> ReponsesInfoElevesDe(uint32_t cle);
+// An aggregate row expanded or collapsed; a row is shown when every row above it is expanded.
+void ReponsesInfoBasculerDeploiement(uint32_t numero);
+// The pupils (record numbers) under a row, each once: all for the total, those of the level's
+// classes and groups for a level, those of a class or group, the pupil himself.
+std::vector<uint32_t> ReponsesInfoElevesSous(uint32_t numero);
+// ReponsesInfoModifierEleve and ReponsesInfoRetirerEleve for a pupil given by record number.
+void ReponsesInfoModifierEleveNumero(uint32_t eleve, uint64_t choix);
+void ReponsesInfoRetirerEleveNumero(uint32_t eleve);
 
 void InitialiserReponsesInfo();
 void FinaliserReponsesInfo();

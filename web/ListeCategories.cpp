@@ -200,6 +200,11 @@ int LargeurColonneNomCategories(int taille) {
 
 uint32_t CategorieSelectionneeListeCategories() { return CategorieChoisieCategories; }
 
+ListeCategoriesPourInfos& CrochetListeCategoriesInfos() {
+    static ListeCategoriesPourInfos crochet;
+    return crochet;
+}
+
 TFicheAffInternetListeCategories::TFicheAffInternetListeCategories(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffInternetListeCategories");
     SetCaption("FicheAffInternetListeCategories");
@@ -235,7 +240,10 @@ void TFicheAffInternetListeCategories::DeclarerListe() {
     l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     l->SurSauverPointeurs = [](vcl::TObject*) {};
     l->SurRestaurerPointeurs = [](vcl::TObject*) {};
-    l->SurRequeteSelection = [](vcl::TObject*, TListCoord) { return true; };
+    l->SurRequeteSelection = [](vcl::TObject*, TListCoord) {
+        const ListeCategoriesPourInfos& infos = CrochetListeCategoriesInfos();
+        return !infos.SelectionPermise || infos.SelectionPermise();
+    };
     l->SurSelection = [this](vcl::TObject*) { ListeCategoriesSurSelection(); };
     l->SurAccederInfoFantome = [this](vcl::TObject*, int, int row) {
         const LigneCategorieActualites* c = LigneDe(row);
@@ -288,10 +296,14 @@ void TFicheAffInternetListeCategories::Remplir() {
     if (ligne == 0 && !Lignes.empty()) ligne = std::clamp(LigneChoisieCategories, 1, int(Lignes.size()));
     l->ViderSelection();
     if (ligne > 0) l->SelectionnerLigne(ligne);
+    const uint32_t avant = CategorieChoisieCategories;
     LigneChoisieCategories = ligne;
     CategorieChoisieCategories = ligne > 0 ? Lignes[size_t(ligne - 1)].Numero : 0;
     l->MontrerSelection();
     l->Invalidate();
+    const ListeCategoriesPourInfos& infos = CrochetListeCategoriesInfos();
+    if (infos.AfficherCategorie) infos.AfficherCategorie();
+    if (avant != CategorieChoisieCategories && infos.ChoisirCategorie) infos.ChoisirCategorie(CategorieChoisieCategories);
 }
 
 void TFicheAffInternetListeCategories::ChargerImages() {
@@ -368,8 +380,12 @@ void TFicheAffInternetListeCategories::ListeCategoriesSurSelection() {
     const int ligne = ListeCategories->NombreLignesSelectionnees() > 0 ? ListeCategories->LigneSelectionnee(1) : 0;
     const LigneCategorieActualites* l = LigneDe(ligne - 1 + ListeCategories->FixedRows());
     if (!l) return;
+    const uint32_t avant = CategorieChoisieCategories;
     LigneChoisieCategories = ligne;
     CategorieChoisieCategories = l->Numero;
+    const ListeCategoriesPourInfos& infos = CrochetListeCategoriesInfos();
+    if (infos.AfficherCategorie) infos.AfficherCategorie();
+    if (avant != CategorieChoisieCategories && infos.ChoisirCategorie) infos.ChoisirCategorie(CategorieChoisieCategories);
 }
 
 void AfficherListeCategories(QWidget* panneau) { ecranListeCategories.Afficher(panneau); }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "controls/VclListe.h"
@@ -22,6 +23,15 @@ void MasquerListeCategories();
 // The category (record number) of the selected row, kept between showings; 0 when none. The items
 // list filters its items and titles itself by it.
 uint32_t CategorieSelectionneeListeCategories();
+
+// What the items list beside it is told, set by the items list's module: the category chosen when
+// it changes, its name when it may have changed, and whether the item entry lets the selection move.
+struct ListeCategoriesPourInfos {
+    std::function<void(uint32_t categorie)> ChoisirCategorie;
+    std::function<void()> AfficherCategorie;
+    std::function<bool()> SelectionPermise;
+};
+ListeCategoriesPourInfos& CrochetListeCategoriesInfos();
 
 // Where a picture of that size is drawn in a cell: scaled so that it fits the cell less 10 pixels
 // each way, whole pixels, centred. False, nothing drawn, for a cell 10 pixels wide or high or less

@@ -5,36 +5,21 @@
 // entry panel, with the answers) and keeps a work row per item, which the entry panel and the
 // modification dialog update so that the list shows their changes without a rebuild. A row keeps
 // its item's ident: the title may change on another station meanwhile.
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "controls/VclBtns.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+#include "tables/web/ListeInfosDiversesTravail.h"
 
 namespace tvl {
-
-// Publication states of a row.
-constexpr int32_t kInfoPubliee = 1, kInfoHorsPeriode = 2, kInfoNonPubliee = 3;
-
-// 3 when not published; else 1 when debut <= aujourdhui <= fin, 2 otherwise (dates as day numbers).
-int32_t EtatPublicationInfoDiverse(bool publiee, double debut, double fin, double aujourdhui);
-
-// One row of the list's work table.
-struct LigneInfoDiverseTravail {
-    uint32_t Ident = 0; // the item's ident
-    uint8_t AutreCategorie = 0;
-    int32_t Etat = kInfoNonPubliee;
-    uint32_t Categorie = 0;
-    double DateCreation = 0;
-    std::string Titre;
-    std::string TitreQuestion;
-    std::string Signataire;
-    double Debut = 0;
-    double Fin = 0;
-    std::string GenreReponse; // the answer kind's text
-    uint32_t Enumere = 0;
-    std::string Public;
-    int32_t TailleReponse = 100;
-    uint32_t Corps = 0;
-};
 
 // The three views: 1 the list alone, 2 with the entry panel, 3 with the answers.
 void ListeInfosDiversesActiverSeule(QWidget* hote);
@@ -78,6 +63,42 @@ void InformationDiverseModifierDepuisListe();
 void InformationDiverseDupliquer();
 void InformationDiverseSupprimerDepuisListe();
 void InformationDiverseChangerCategorie();
+
+// The items shown, in the list's order, and the sort column.
+const std::vector<LigneInfoDiverseTravail>& ListeInfosDiversesLignes();
+std::string ListeInfosDiversesColonneTri();
+
+class TFicheAffInternetListeInfosDiverses : public vcl::TForm {
+public:
+    TFicheAffInternetListeInfosDiverses();
+    ~TFicheAffInternetListeInfosDiverses() override;
+
+    TVyxPanel* PanelAffichage;
+    TVyxPanel* PanelCategorie;
+    TVyxPanel* PanelListePrimaireEtSecondaire;
+    TVyxPanel* PanelTitre;
+    vcl::TLabel* LabelTitre;
+    vcl::TLabel* LabelCategorie;
+    vcl::TLabel* LabelNonPublie;
+    // A notice of the last refresh (the selected item deleted elsewhere); empty otherwise.
+    vcl::TLabel* LabelAvis;
+    TVyxSortedStringList* ListeInfosDiverses;
+    TVyxPanel* PanelListeSecondaire;
+    TVyxPanel* PanelBoutons;
+    vcl::TButton* BoutonModifierInfosDiverses;
+    vcl::TButton* BoutonDupliquerInfosDiverses;
+    vcl::TButton* BoutonSupprimerInfosDiverses;
+    TVyxSpeedButton* BoutonElargir;
+    TVyxSpeedButton* BoutonRetrecir;
+    TVyxPanel* PanelaffichageSecondaire;
+    QImage ImageNonPubliee, ImagePubliee, ImageHorsPeriode;
+
+    void Disposer();
+    void DeclarerColonnes();
+    void PlacerBoutonsColonne();
+};
+// The form while docked, else null.
+TFicheAffInternetListeInfosDiverses* FicheAffInternetListeInfosDiverses();
 
 void InitialiserListeInfosDiversesInternet();
 void FinaliserListeInfosDiversesInternet();

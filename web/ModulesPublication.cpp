@@ -13,6 +13,7 @@
 #include "web/InternetInfosDiverses.h"
 #include "web/ListeCategories.h"
 #include "web/ListeInfosDiversesInternet.h"
+#include "web/ListeInfosDiversesPourSaisies.h"
 #include "web/ListeReponsesInternet.h"
 #include "web/ModificationsInfosDiverses.h"
 #include "web/ReponsesInfosDiversesInternet.h"
@@ -28,6 +29,23 @@
 namespace tvl {
 
 namespace {
+// The news list docks the entry panel and opens the modification dialog, which reach it back here.
+void InitialiserSaisiesEtListeInfosDiverses() {
+    ListeInfosDiversesPourSaisies& l = ListeSaisiesInfosDiverses;
+    l.LigneSelectionnee = ListeInfosDiversesLigneSelectionnee;
+    l.PositionnerItem = ListeInfosDiversesPositionnerItem;
+    l.MettreAJourLigne = ListeInfosDiversesMettreAJourLigne;
+    l.SelectionnerNumero = ListeInfosDiversesSelectionnerNumero;
+    l.ActualiserBoutons = ListeInfosDiversesActualiserBoutons;
+    l.TextePublic = InformationDiverseTextePublic;
+    l.Categorie = ListeInfosDiversesCategorie;
+    InitialiserSaisiesInfosDiverses();
+}
+void FinaliserSaisiesEtListeInfosDiverses() {
+    FinaliserSaisiesInfosDiverses();
+    ListeSaisiesInfosDiverses = {};
+}
+
 constexpr Module kModulesPublication[] = {
     {"BufferRequetesTavelin", InitialiserBufferRequetesTavelin, FinaliserBufferRequetesTavelin},
     {"SelectionInternet", InitialiserSelectionInternet, FinaliserSelectionInternet},
@@ -45,7 +63,7 @@ constexpr Module kModulesPublication[] = {
     {"ModificationsInfosDiverses", nullptr, FinaliserModificationsInfosDiverses},
     {"ReponsesInfosDiversesInternet", nullptr, FinaliserReponsesInfosDiversesInternet},
     {"ResumeReponsesInfosDiverses", nullptr, FinaliserResumeReponsesInfosDiverses},
-    {"SaisiesInfosDiverses", InitialiserSaisiesInfosDiverses, FinaliserSaisiesInfosDiverses},
+    {"SaisiesInfosDiverses", InitialiserSaisiesEtListeInfosDiverses, FinaliserSaisiesEtListeInfosDiverses},
     // after the panels it docks: it leaves first
     {"ListeInfosDiversesInternet", InitialiserListeInfosDiversesInternet, FinaliserListeInfosDiversesInternet},
     {"InternetInfosDiverses", InitialiserInternetInfosDiverses, FinaliserInternetInfosDiverses},

@@ -17,6 +17,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "controls/VclListe.h"
 #include "tables/web/CompositionEspacesWeb.h"
 #include "web/FichePublicationInternet.h"

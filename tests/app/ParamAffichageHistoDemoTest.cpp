@@ -21,6 +21,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "admin/MotDePasse.h"
+#include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "marks/ConnexionNotes.h"
 #include "ScenarioEssai.h"

@@ -12,6 +12,7 @@
 #include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "tables/EssaiTables.h"
 #include "controls/VclDialogue.h"
 
 namespace essai {

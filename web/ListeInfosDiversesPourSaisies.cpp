@@ -1,0 +1,7 @@
+#include "web/ListeInfosDiversesPourSaisies.h"
+
+namespace tvl {
+
+ListeInfosDiversesPourSaisies ListeSaisiesInfosDiverses;
+
+} // namespace tvl
