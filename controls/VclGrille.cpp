@@ -606,7 +606,7 @@ void TVyxCustomList::PeindreLignes(const Bande& b) {
     // The space of a line is kept whenever either kind of line is on, so both bands stay aligned.
     const int pasV = (options_ & (goFixedVertLine | goVertLine)) ? lineWidth_ : 0;
     const int pasH = (options_ & (goFixedHorzLine | goHorzLine)) ? lineWidth_ : 0;
-    if (!lv && !lh) return;
+    if (!pasV && !pasH) return;
     const int limiteLigne = b.premiereLigne < fixedRows_ ? fixedRows_ : rowCount_;
     int finY = b.debutY;
     for (int r = b.premiereLigne; r < limiteLigne && finY < b.finY; ++r) finY += LireHauteurLigne(r) + pasH;
@@ -616,23 +616,30 @@ void TVyxCustomList::PeindreLignes(const Bande& b) {
     finX = std::min(finX, b.finX);
     const TColor couleur = fixe ? clBlack : (ColorToRGB(color_) == clSilver ? clGray : clSilver);
     canvas_.Brush.Style = TBrushStyle::bsSolid;
-    canvas_.Brush.Color = couleur;
-    if (lv) {
+    auto verticales = [&](int largeur) {
         int x = b.debutX;
         for (int c = b.premiereCol; c <= b.derniereCol && x < b.finX; ++c) {
             x += LireLargeurCol(c);
-            canvas_.FillRect(Rect(x, b.debutY, x + lv, finY));
+            canvas_.FillRect(Rect(x, b.debutY, x + largeur, finY));
             x += pasV;
         }
-    }
-    if (lh) {
+    };
+    auto horizontales = [&](int hauteur) {
         int y = b.debutY;
         for (int r = b.premiereLigne; r < limiteLigne && y < b.finY; ++r) {
             y += LireHauteurLigne(r);
-            canvas_.FillRect(Rect(b.debutX, y, finX, y + lh));
+            canvas_.FillRect(Rect(b.debutX, y, finX, y + hauteur));
             y += pasH;
         }
-    }
+    };
+    // A space kept without its line shows the list's colour, never what was painted there before;
+    // it goes first so that the lines which are on stay unbroken across it.
+    canvas_.Brush.Color = color_;
+    if (pasV && !lv) verticales(pasV);
+    if (pasH && !lh) horizontales(pasH);
+    canvas_.Brush.Color = couleur;
+    if (lv) verticales(lv);
+    if (lh) horizontales(lh);
 }
 
 void TVyxCustomList::PeindreBande(const Bande& b) {

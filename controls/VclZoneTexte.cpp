@@ -62,6 +62,10 @@ TAffichageTexte::TAffichageTexte(QWidget* owner, const std::string& titre, QWidg
     ZonePrincipale = PanneauVclZoneTexte(nullptr, clWhite, 5);
     ZonePrincipale->SetName("ZonePrincipale");
     BarreDeScroll->SetContenu(ZonePrincipale);
+    // The zone takes the scroll box's width only once the host is laid out, often after the building.
+    ZonePrincipale->OnResize = [this](TObject*) {
+        if (!pile_.empty() && ZonePrincipale->Width() != largeurMiseEnPage_) MettreEnPage();
+    };
     if (hote) Show();
 }
 
@@ -190,6 +194,7 @@ void TAffichageTexte::Construire(bool abaisse, const std::string& texteZoneVide)
                     l->SetWordWrap(true);
                     l->SetCaption(e.texte);
                     tete->SetHeight(l->Height() + 8);
+                    libellesTitre_[e.section] = l;
                 }
                 PanneauxTitre[e.section] = tete;
                 espacer();
@@ -229,14 +234,42 @@ void TAffichageTexte::Construire(bool abaisse, const std::string& texteZoneVide)
         }
         Lignes.push_back(l);
     }
-    int total = 0;
-    for (TVyxPanel* p : pile) {
+    pile_ = std::move(pile);
+    MettreEnPage();
+    for (TVyxPanel* p : pile_) p->SetAlign(TAlign::alTop);
+    Show();
+}
+
+void TAffichageTexte::MettreEnPage() {
+    largeurMiseEnPage_ = ZonePrincipale->Width();
+    // The blocks fill the zone's inside; a heading keeps 3 pixels each side, a line 4.
+    const int bloc = std::max(0, ZonePrincipale->Width() - 2 * ZonePrincipale->TotalBorder());
+    for (auto& [section, c] : CasesTitre) c->SetWidth(std::max(0, bloc - 6));
+    for (auto& [section, l] : libellesTitre_) {
+        l->SetWidth(std::max(0, bloc - 6));
+        l->AdjustBounds();
+        PanneauxTitre[section]->SetHeight(l->Height() + 8);
+    }
+    std::map<TVyxPanel*, int> hauteurs;
+    for (TLabel* l : Lignes) {
+        auto* zone = static_cast<TVyxPanel*>(l->Parent());
+        if (l->AutoSize()) {
+            l->SetWidth(std::max(0, bloc - 8));
+            l->AdjustBounds();
+            hauteurs[zone] += l->Height();
+        } else {
+            hauteurs[zone] += elements_[{static_cast<uint32_t>(l->Tag), 1}].hauteur;
+        }
+    }
+    for (auto& [section, zone] : PanneauxZone) zone->SetHeight(8 + hauteurs[zone]);
+    // The tops are those the alignment gives, so that it keeps the blocks in their order.
+    const int bord = ZonePrincipale->TotalBorder();
+    int total = bord;
+    for (TVyxPanel* p : pile_) {
         p->SetTop(total);
-        p->SetAlign(TAlign::alTop);
         total += p->Height();
     }
-    ZonePrincipale->SetHeight(total + 2 * ZonePrincipale->TotalBorder());
-    Show();
+    ZonePrincipale->SetHeight(total + bord);
 }
 
 void TAffichageTexte::CliquerTitre(uint32_t section) {

@@ -61,6 +61,9 @@ public:
     std::string TexteElement(uint32_t section, uint32_t ligne) const;
 
 private:
+    // Wraps the texts at the zone's present width and stacks the blocks again.
+    void MettreEnPage();
+
     struct Element {
         intptr_t proprietaire = 0;
         uint32_t section = 0, ligne = 0;
@@ -75,6 +78,9 @@ private:
     std::map<std::pair<uint32_t, uint32_t>, Element> elements_;
     TRappelZoneTexte rappelTitre_, rappelLigne_;
     bool occupe_ = false;
+    std::vector<TVyxPanel*> pile_;
+    std::map<uint32_t, vcl::TLabel*> libellesTitre_;
+    int largeurMiseEnPage_ = -1;
 };
 
 } // namespace tvl

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "Artefacts.h"
 #include "controls/VclGrille.h"
 #include "controls/VclListe.h"
 
@@ -141,6 +143,45 @@ TEST(GrilleDessin, SansSelectionAucuneLigneNEstDessineeSelectionnee) {
     l->OnDrawCell = [&](TObject*, int, int, TRect&, TListVyxDrawState e) { vu |= (e & gdSelected) != 0; };
     Peindre(*l);
     EXPECT_FALSE(vu);
+}
+
+// The space a line keeps is painted even when that line is off: a picture left in it beforehand (here
+// magenta) must not show between the rows nor after the last column.
+TEST(GrilleDessin, LEspaceDUneLigneAbsenteALaCouleurDeLaListe) {
+    const TColor fond = ColorToRGB(clWindow), trait = clSilver, magenta = clFuchsia;
+    // Three columns of 64 pixels and a line each: fixed column 0..63 | 64, body 65..128 | 129, 130..193 | 194;
+    // rows of 24: title 0..23 | 24, data 25..48 | 49, 50..73 | 74.
+    struct Point {
+        int x, y;
+        TColor attendu;
+    };
+    struct Cas {
+        const char* nom;
+        TListOptions options;
+        std::vector<Point> points;
+    };
+    const TListOptions fixes = goFixedVertLine | goFixedHorzLine;
+    const std::vector<Cas> cas = {
+        {"sans trait dans le corps", fixes,
+         {{100, 49, fond}, {100, 74, fond}, {129, 30, fond}, {129, 49, fond}, {194, 60, fond}, {64, 30, clBlack}}},
+        {"traits horizontaux seuls", static_cast<TListOptions>(fixes | goHorzLine),
+         {{100, 49, trait}, {129, 49, trait}, {129, 30, fond}, {194, 60, fond}, {194, 74, trait}}},
+        {"traits verticaux seuls", static_cast<TListOptions>(fixes | goVertLine),
+         {{129, 30, trait}, {129, 49, trait}, {100, 49, fond}, {160, 74, fond}, {194, 60, trait}}},
+    };
+    for (const Cas& c : cas) {
+        auto l = Liste(3, 10);
+        l->SetOptions(c.options);
+        QImage image(l->Client()->size(), QImage::Format_RGB32);
+        image.fill(QColor(255, 0, 255));
+        l->Client()->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        image.save(essai::DossierArtefacts() + "/grille-espaces-" + QString::number(&c - cas.data()) + ".png");
+        for (const Point& pt : c.points) {
+            const TColor vu = FromQColor(image.pixelColor(pt.x, pt.y));
+            EXPECT_NE(vu, magenta) << c.nom << " (" << pt.x << "," << pt.y << ")";
+            EXPECT_EQ(vu, pt.attendu) << c.nom << " (" << pt.x << "," << pt.y << ")";
+        }
+    }
 }
 
 TEST(GrilleDessin, UnMillionDeLignesNeCoutentQueLesLignesVisibles) {

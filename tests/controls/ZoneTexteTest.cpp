@@ -1,6 +1,7 @@
 // The text display form: building, the empty form, and the clicks on headings and editable lines.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,86 @@ TEST(ZoneTexte, ConstructionEtClics) {
     EXPECT_EQ(rappels.back(), (std::pair<uint32_t, uint32_t>{2, 1}));
     EXPECT_EQ(z.TexteElement(2, 1), "Nouveau texte");
     EXPECT_FALSE(z.Occupe());
+}
+
+// The blocks are laid out at the width the zone really has, on the first showing and whenever the host
+// is widened or narrowed afterwards: the texts wrap again in the same blocks, which stay stacked.
+TEST(ZoneTexte, LaMiseEnPageSuitLaLargeurDeLaZone) {
+    TForm hote;
+    hote.SetBounds(0, 0, 420, 320);
+    TAffichageTexte z(nullptr, "", &hote);
+    const std::string longue = test::A("Le secrétariat répond du lundi au vendredi, de huit heures à dix-sept heures, "
+                                       "sauf pendant les vacances scolaires.");
+    z.AjouterTitre(1, nullptr, "Contact");
+    z.AjouterLigne(1, 1, nullptr, longue);
+    z.AjouterTitre(2, nullptr, "Horaires");
+    z.AjouterLigne(2, 1, nullptr, test::A("Ouvert le samedi matin."));
+    z.Construire(false, "");
+    hote.Show();
+    QApplication::processEvents();
+
+    // A heading of one word takes one line, as a label that never wraps does.
+    TLabel uneLigne;
+    uneLigne.SetFont(z.PoliceTitres.VersPolice());
+    uneLigne.ShowAccelChar = false;
+    uneLigne.SetCaption("Contact");
+    auto libelleDe = [](QWidget* panneau) {
+        for (QObject* o : panneau->children())
+            if (auto* l = dynamic_cast<TLabel*>(o)) return l;
+        return static_cast<TLabel*>(nullptr);
+    };
+    const std::vector<QPointer<TVyxPanel>> blocs = {z.PanneauxTitre[1], z.PanneauxZone[1], z.PanneauxTitre[2],
+                                                    z.PanneauxZone[2]};
+    const std::vector<TLabel*> lignes = z.Lignes;
+    auto verifier = [&](const char* quand) -> int {
+        SCOPED_TRACE(quand);
+        EXPECT_EQ(z.ZonePrincipale->Width(), z.BarreDeScroll->viewport()->width());
+        const int bloc = z.ZonePrincipale->Width() - 2 * z.ZonePrincipale->TotalBorder();
+        for (uint32_t s : {1u, 2u}) {
+            TLabel* titre = libelleDe(z.PanneauxTitre[s]);
+            EXPECT_EQ(z.PanneauxTitre[s]->Width(), bloc);
+            EXPECT_EQ(titre->Width(), bloc - 6);
+            EXPECT_EQ(titre->Height(), uneLigne.Height());
+            EXPECT_EQ(z.PanneauxTitre[s]->Height(), uneLigne.Height() + 8);
+        }
+        for (TLabel* l : z.Lignes) {
+            EXPECT_EQ(l->Width(), bloc - 8);
+            TLabel temoin;
+            temoin.SetFont(l->Font());
+            temoin.ShowAccelChar = false;
+            temoin.SetWidth(bloc - 8);
+            temoin.SetWordWrap(true);
+            temoin.SetCaption(l->Caption());
+            EXPECT_EQ(l->Height(), temoin.Height()) << l->Caption();
+        }
+        // Stacked one below the other inside the zone's border, a space of 5 pixels before a later
+        // section's heading.
+        const int bord = z.ZonePrincipale->TotalBorder();
+        int haut = bord;
+        for (size_t i = 0; i < blocs.size(); ++i) {
+            if (i == 2) haut += 5;
+            EXPECT_EQ(blocs[i]->Top(), haut) << i;
+            haut += blocs[i]->Height();
+        }
+        EXPECT_EQ(z.PanneauxZone[1]->Height(), 8 + z.Lignes[0]->Height());
+        EXPECT_EQ(z.ZonePrincipale->Height(), haut + bord);
+        return z.Lignes[0]->Height();
+    };
+    verifier("premier affichage");
+    test::SauverImage(&hote, "zone-texte-largeur-420");
+    hote.SetBounds(0, 0, 900, 320);
+    QApplication::processEvents();
+    const int large = verifier("elargie");
+    test::SauverImage(&hote, "zone-texte-largeur-900");
+    hote.SetBounds(0, 0, 220, 320);
+    QApplication::processEvents();
+    const int etroite = verifier("retrecie");
+    test::SauverImage(&hote, "zone-texte-largeur-220");
+    EXPECT_GT(etroite, large);  // the long line wraps on more lines
+    // The same blocks and lines, laid out again rather than built again.
+    for (const auto& b : blocs) EXPECT_FALSE(b.isNull());
+    EXPECT_EQ(z.Lignes, lignes);
+    EXPECT_EQ(z.PanneauxTitre[1], blocs[0].data());
 }
 
 } // namespace
