@@ -21,6 +21,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
+#include "OngletsEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/WebPourEcrans.h"
@@ -108,14 +109,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(Lectures(kPublicParents, genres[1], debut + 140, 40));
     }
     // "Absences|Retards|..." : the captions of the statistics pages shown.
-    static std::string PagesVuesStat() {
-        QTabWidget* o = OngletsStatistiques();
-        if (!o) return "(closed)";
-        std::string s;
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
+    static std::string PagesVuesStat() { return ::essai::OngletsVus(OngletsStatistiques()); }
     static bool CliquerPageStat(int page) {
         QTabWidget* o = OngletsStatistiques();
         if (!o || !o->isTabVisible(page)) return false;
