@@ -58,10 +58,7 @@ uint32_t ConnexionDe(uint8_t public_, uint32_t personne, int32_t rang) {
 
 int main() {
     essai::DemarrerStationTables();
-    static std::vector<std::string> traces;
-    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) {
-        if (l.find(".ST") != std::string::npos) traces.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
-    };
+    static const std::vector<std::string>& traces = essai::GarderTracesStation(".ST");
     essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         if (cmd == "debut") {
             // "debut yyyy mm dd": the school year's first date
@@ -139,11 +136,7 @@ int main() {
                 if (taux[g]) s += " " + std::to_string(g) + ":" + std::to_string(taux[g]);
             return s;
         }
-        if (cmd == "traces") {
-            std::string s;
-            for (const std::string& l : traces) s += (s.empty() ? "" : " | ") + l;
-            return s.empty() ? std::string("aucune") : s;
-        }
+        if (cmd == "traces") return essai::TracesStation(traces);
         return std::nullopt;
     });
     return 0;
