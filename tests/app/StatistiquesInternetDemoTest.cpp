@@ -32,6 +32,7 @@
 #include "recordstore/Stockage.h"
 #include "results/statistics/OngletStatistiques.h"
 #include "results/statistics/StatInternetEcran.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/DefautsPublication.h"
@@ -51,15 +52,7 @@ class StatistiquesInternetDemo : public OngletResultatsSurDemo {
 public:
     // A guardians record whose guardian 1 has that web login and password, as the office types them.
     static uint32_t Famille(const std::string& login, const std::string& motDePasse) {
-        Responsables r;
-        ResponsablesInitialiserEnregistrement(r);
-        r.R[0].Nom.Affecter("FAMILLE " + login);
-        if (!CreerResponsables(r)) return 0;
-        Responsables image = ResponsablesCourant();
-        image.R[0].LoginCrypte.Affecter(TLogin::Coder(login, "").substr(0, 36));
-        image.R[0].MotDePasse.Affecter(TMotDePasse::Coder(motDePasse, "").substr(0, 16));
-        if (!ModifierResponsables(image)) return 0;
-        return StockageNumeroRecordCourant(UniteResponsables().Table());
+        return ::essai::FamilleAvecAccesInternet(login, motDePasse);
     }
     // The server's record of one account: the days of each calendar month (bit d for day d).
     static void Connexion(uint8_t audience, uint32_t personne, const std::vector<std::pair<int, uint32_t>>& jours) {

@@ -14,6 +14,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/Trace.h"
 #include "recordstore/Stockage.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/TvlStatsConnexionInternet.h"
@@ -74,14 +75,7 @@ int main() {
             // "famille login password": a guardians record, its guardian 1 with that web access
             std::string login, mdp;
             in >> login >> mdp;
-            tvl::Responsables r;
-            tvl::ResponsablesInitialiserEnregistrement(r);
-            r.R[0].Nom.Affecter("FAMILLE " + login);
-            if (!tvl::CreerResponsables(r)) return std::string("refus");
-            tvl::Responsables image = tvl::ResponsablesCourant();
-            image.R[0].LoginCrypte.Affecter(tvl::TLogin::Coder(login, "").substr(0, 36));
-            image.R[0].MotDePasse.Affecter(tvl::TMotDePasse::Coder(mdp, "").substr(0, 16));
-            return std::string(tvl::ModifierResponsables(image) ? "ok" : "refus");
+            return std::string(essai::FamilleAvecAccesInternet(login, mdp) ? "ok" : "refus");
         }
         if (cmd == "connexion" || cmd == "jours") {
             // "connexion audience login rank month days": a new account's record ("-" for no guardian);

@@ -22,6 +22,7 @@
 #include "marks/DeuxPostesEssai.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/DefautsPublication.h"
@@ -35,14 +36,7 @@ namespace {
 constexpr ::essai::CompteEssai kSecretaireDeuxPostesStats{"SS", "ECOLE"};
 
 void FamilleDeuxPostesStats(const std::string& login) {
-    Responsables r;
-    ResponsablesInitialiserEnregistrement(r);
-    r.R[0].Nom.Affecter("FAMILLE " + login);
-    ASSERT_TRUE(CreerResponsables(r));
-    Responsables image = ResponsablesCourant();
-    image.R[0].LoginCrypte.Affecter(TLogin::Coder(login, "").substr(0, 36));
-    image.R[0].MotDePasse.Affecter(TMotDePasse::Coder("MDP" + login, "").substr(0, 16));
-    ASSERT_TRUE(ModifierResponsables(image));
+    ASSERT_NE(::essai::FamilleAvecAccesInternet(login, "MDP" + login), 0u) << login;
 }
 
 TEST(DeuxPostesStatistiquesInternet, ConnexionsDuServeurMontreesApresRafraichissement) {
