@@ -18,6 +18,7 @@
 #include "CompositionSiteDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "PendantModalEssai.h"
 #include "ProfesseursEssai.h"
 #include "SaisiesEnPlaceEssai.h"
 #include "app/FicheMenus.h"
@@ -48,24 +49,6 @@ constexpr int kGenreProfConsulterAgenda = 34;
 const essai_comptes::DroitDecoche kSansActualitesAgenda{"GBInternet", "SBAccesActualites", Droit::SBAccesActualites};
 const essai_comptes::DroitDecoche kSansSaisieActualitesAgenda{"GBInternet", "SBSaisieActualites", Droit::SBSaisieActualites};
 const essai_comptes::DroitDecoche kSansMenusAgenda{"GBInternet", "SBSaisieMenus", Droit::SBSaisieMenus};
-
-// Runs `action` once on the first visible window that `trouver` gives, while `geste` runs (a gesture
-// that opens it modally).
-inline bool PendantModalAgenda(const std::function<QWidget*()>& trouver, const std::function<void(QWidget*)>& action,
-                               const std::function<void()>& geste) {
-    bool fait = false;
-    QTimer minuteur;
-    QObject::connect(&minuteur, &QTimer::timeout, [&] {
-        QWidget* w = trouver();
-        if (fait || !w || !w->isVisible()) return;
-        fait = true;
-        minuteur.stop();
-        action(w);
-    });
-    minuteur.start(10);
-    geste();
-    return fait;
-}
 
 QWidget* DialogueEvenementAgenda() { return FicheAffInternetSaisieEvenement; }
 
@@ -145,7 +128,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     // a double click on an empty day: the dialog of a new event, its title typed in place, its end
     // time typed before its start (the start follows), its classes ticked in the audience chooser
     std::string legende, heureDebut, classes;
-    const bool ouvert = PendantModalAgenda(
+    const bool ouvert = essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -168,7 +151,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
             EXPECT_EQ(d->EditFinMinute->Caption(), "00");
             EXPECT_EQ(::essai::RepondreSaisies({"18"}, [&] { CliquerAgenda(d->EditFinHeure); }), 1);
             heureDebut = d->EditDebutHeure->Caption();
-            PendantModalAgenda(
+            essai_coquille::PendantModal(
                 [] { return static_cast<QWidget*>(FicheListeSelectionInternetNiveau); },
                 [](QWidget*) {
                     CliquerAgenda(FicheListeSelectionInternetNiveau->BtnCocher);
@@ -176,7 +159,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
                 },
                 [&] { CliquerAgenda(d->ButtonClasse); });
             classes = d->LabelClassesSelectionnees->Caption();
-            PendantModalAgenda(
+            essai_coquille::PendantModal(
                 [] { return static_cast<QWidget*>(FicheListeSelectionInternetNiveau); },
                 [](QWidget*) {
                     CliquerAgenda(FicheListeSelectionInternetNiveau->BtnCocher);
@@ -207,7 +190,7 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     EXPECT_EQ(Grille()->ObjetSelectionne(), numero) << "the new event is the one selected";
 
     // moved to three days with the keyboard, from its own dialog
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -229,13 +212,13 @@ TEST_F(AgendaInternetDemo, EvenementCreeDeplaceRefuseEtRetrouveALaReouverture) {
     }
     essai_coquille::TournerJusquAOisivete();
     messages.clear();
-    EXPECT_FALSE(PendantModalAgenda(DialogueEvenementAgenda, [](QWidget*) {}, [&] { DoubleCliquer(plein, 0); }));
+    EXPECT_FALSE(essai_coquille::PendantModal(DialogueEvenementAgenda, [](QWidget*) {}, [&] { DoubleCliquer(plein, 0); }));
     ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
     EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')),
               win::FromQString(QStringLiteral("Impossible de créer un événement le ")) + DateEnTexteCourt(plein) + ".");
     EXPECT_EQ(Evenements().size(), v.size() + 5);
     messages.clear();
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -300,7 +283,7 @@ TEST_F(AgendaInternetDemo, CommandesDuMenuEtEvenementSupprimeAilleursPendantLaSa
     ASSERT_NE(numero, 0u);
     const size_t avant = Evenements().size();
     messages.clear();
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -327,7 +310,7 @@ TEST_F(AgendaInternetDemo, HeureEnchaineeSurSaMinuteEtCommentaire) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAgenda());
     const double jour = std::floor(JourEssai(3) + 1);
     std::vector<std::string> champs;
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -407,7 +390,7 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
     QTest::mouseClick(g->Client(), Qt::LeftButton, {}, bande);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_TRUE(FicheAffInternetAgenda->BoutonCreer->isEnabled());
-    EXPECT_FALSE(PendantModalAgenda(
+    EXPECT_FALSE(essai_coquille::PendantModal(
         listeSansLigne, [](QWidget* liste) { CliquerAgenda(liste->findChild<QWidget*>("BoutonFermerSansLigne")); },
         [&] { CliquerAgenda(FicheAffInternetAgenda->BoutonCreer); }));
     ASSERT_EQ(messages.size(), 1u) << essai_coquille::MessagesVus(messages);
@@ -415,7 +398,7 @@ TEST_F(AgendaInternetDemo, EvenementSansLigneMarqueEtSupprimeDeLaListe) {
     messages.clear();
 
     std::string titre;
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->objectName() == "FicheAgendaSansLigne"
                         ? QApplication::activeModalWidget()
                         : nullptr; },
@@ -451,7 +434,7 @@ TEST_F(AgendaInternetDemo, EvenementAvantLAnneeGardeSesDates) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_LE(Grille()->PremierJour(), premiere);
     double debutVu = 0;
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -497,7 +480,7 @@ TEST_F(AgendaInternetDemo, ConsultationLectureSeule) {
         EXPECT_FALSE(RegistreCoquille().Active(commande)) << commande;
 
     int entrees = -1;
-    ASSERT_TRUE(PendantModalAgenda(
+    ASSERT_TRUE(essai_coquille::PendantModal(
         DialogueEvenementAgenda,
         [&](QWidget*) {
             TFicheAffInternetSaisieEvenement* d = FicheAffInternetSaisieEvenement;
@@ -517,7 +500,7 @@ TEST_F(AgendaInternetDemo, ConsultationLectureSeule) {
         },
         [&] { DoubleCliquer(jour, 1); }));
     EXPECT_EQ(entrees, 0) << "no entry opens over the title";
-    EXPECT_FALSE(PendantModalAgenda(
+    EXPECT_FALSE(essai_coquille::PendantModal(
         DialogueEvenementAgenda, [](QWidget*) { FicheAffInternetSaisieEvenement->SetModalResult(vcl::mrCancel); },
         [&] { DoubleCliquer(jour + 1, 2); }))
         << "an empty day opens nothing in consultation";

@@ -148,6 +148,16 @@ std::string Apres(const std::string& lettre, const std::string& libelle) {
     return lettre.substr(d, lettre.find(' ', d) == std::string::npos ? std::string::npos : lettre.find(' ', d) - d);
 }
 
+// The preview asked from the open form, `vu` set when it shows; the run's figures, the form closed after.
+ResultatPassage ApercuPuisFermer(TFicheImpMotDePasseProfKorvi* fi, bool& vu) {
+    TQRVCLImprimante* p = fi->QRVCLImprimante1;
+    fi->QRVCLReport1.ShowPreview = [&vu](report::Report&) { vu = true; };
+    QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
+    const ResultatPassage passage = fi->DernierPassage;
+    QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+    return passage;
+}
+
 // Everything of the print options as the program writes them to disk.
 std::string OptionsEnregistrees() {
     rtl::MemoryStream flux;
@@ -376,10 +386,7 @@ TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
                   TQRVCLImprimante* p = fi->QRVCLImprimante1;
                   EXPECT_TRUE(p->RadioSelection->isChecked());
                   EXPECT_NE(p->RadioSelection->text().indexOf("2"), -1) << p->RadioSelection->text().toStdString();
-                  fi->QRVCLReport1.ShowPreview = [&](report::Report&) { apercu = true; };
-                  QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-                  passage = fi->DernierPassage;
-                  QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+                  passage = ApercuPuisFermer(fi, apercu);
               }),
               1);
     EXPECT_FALSE(apercu);
@@ -412,13 +419,9 @@ TEST_F(MotsDePasseProfesseursDemo, SeulsDesMasquesChoisisRienAImprimer) {
     messages.clear();
     apercu = false;
     EXPECT_EQ(Commande([&](TFicheImpMotDePasseProfKorvi* fi) {
-                  TQRVCLImprimante* p = fi->QRVCLImprimante1;
                   EXPECT_TRUE(fi->MDP3->isChecked()) << "kept with the options";
                   fi->QRVCLReport1.CoeffHauteurLigne = 4;
-                  fi->QRVCLReport1.ShowPreview = [&](report::Report&) { apercu = true; };
-                  QTest::mouseClick(p->BtnApercu, Qt::LeftButton);
-                  passage = fi->DernierPassage;
-                  QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+                  passage = ApercuPuisFermer(fi, apercu);
               }),
               1);
     EXPECT_FALSE(apercu);

@@ -29,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "tables/EssaiListesReponses.h"
 #include "tables/UniteTable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/ListesReponsesTravail.h"
@@ -162,26 +163,7 @@ public:
         EXPECT_TRUE(InformationDiverseCreer(CategorieParDefaut(), enumere, titre, "Votre choix", "La direction", kReponseListe, jour,
                                             jour, jour + 30, false, 0, 100));
     }
-    // The lists of the base by name: their flag and their choices by rank.
-    static ListesDeBase Base_() {
-        ListesDeBase m;
-        ParcourirNumeros(UniteEnumeres().Table(), [&] {
-            std::map<int32_t, std::string> rangs;
-            static std::map<int32_t, std::string>* collecte;
-            collecte = &rangs;
-            ListeParcourirChoix(
-                [](void*) {
-                    (*collecte)[ChoixReponseCourant().RangAffiche] += ChoixReponseCourant().Texte.Texte();
-                    return false;
-                },
-                nullptr);
-            std::string s = EnumereCourant().ChoixMultiple ? "M:" : "U:";
-            for (const auto& [rang, texte] : rangs) s += std::to_string(rang) + texte + ",";
-            m[EnumereCourant().Nom.Texte()] = s;
-            return false;
-        });
-        return m;
-    }
+    static ListesDeBase Base_() { return ::essai::ListesReponsesDeBase(); }
     // The dialog opened by a click on that button of the entry panel, answered once by `geste`.
     int Ouvrir_(QWidget* bouton, const std::function<void(TFicheListeSelectionInternetListeReponse*)>& geste) {
         int vus = 0, resultat = vcl::mrNone;

@@ -17,6 +17,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "OngletsEssai.h"
 #include "admin/MotDePasse.h"
 #include "controls/EtatFenetre.h"
 #include "people/ListeProfesseurs.h"
@@ -44,14 +45,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
     // "Classes|Groupes|..." : the captions of the pages shown, in order.
-    static std::string PagesVues() {
-        std::string s;
-        QTabWidget* o = OngletsResultats();
-        if (!o) return "(closed)";
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
+    static std::string PagesVues() { return ::essai::OngletsVus(OngletsResultats()); }
     // The page's tab clicked with the mouse, the loop run until idle.
     static void CliquerPage(int page) {
         QTabWidget* o = OngletsResultats();

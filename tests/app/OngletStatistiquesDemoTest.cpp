@@ -26,6 +26,7 @@
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "OngletResultatsEssai.h"
+#include "OngletsEssai.h"
 #include "ProfesseursEssai.h"
 #include "UtilisateursEssai.h"
 #include "stations/ProcessusStation.h"
@@ -94,14 +95,7 @@ public:
     ::essai::GardeCrochet<bool> choixEnseignant_{ChoixEntreeEnseignant};
 
     // "Absences|Retards|..." : the captions of the statistics pages shown.
-    static std::string PagesVuesStat() {
-        QTabWidget* o = OngletsStatistiques();
-        if (!o) return "(closed)";
-        std::string s;
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
+    static std::string PagesVuesStat() { return ::essai::OngletsVus(OngletsStatistiques()); }
     static void CliquerPageStat(int page) {
         QTabWidget* o = OngletsStatistiques();
         ASSERT_NE(o, nullptr);

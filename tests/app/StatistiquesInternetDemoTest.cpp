@@ -21,6 +21,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "OngletResultatsEssai.h"
+#include "OngletsEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/WebPourEcrans.h"
@@ -31,6 +32,7 @@
 #include "recordstore/Stockage.h"
 #include "results/statistics/OngletStatistiques.h"
 #include "results/statistics/StatInternetEcran.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/DefautsPublication.h"
@@ -50,15 +52,7 @@ class StatistiquesInternetDemo : public OngletResultatsSurDemo {
 public:
     // A guardians record whose guardian 1 has that web login and password, as the office types them.
     static uint32_t Famille(const std::string& login, const std::string& motDePasse) {
-        Responsables r;
-        ResponsablesInitialiserEnregistrement(r);
-        r.R[0].Nom.Affecter("FAMILLE " + login);
-        if (!CreerResponsables(r)) return 0;
-        Responsables image = ResponsablesCourant();
-        image.R[0].LoginCrypte.Affecter(TLogin::Coder(login, "").substr(0, 36));
-        image.R[0].MotDePasse.Affecter(TMotDePasse::Coder(motDePasse, "").substr(0, 16));
-        if (!ModifierResponsables(image)) return 0;
-        return StockageNumeroRecordCourant(UniteResponsables().Table());
+        return ::essai::FamilleAvecAccesInternet(login, motDePasse);
     }
     // The server's record of one account: the days of each calendar month (bit d for day d).
     static void Connexion(uint8_t audience, uint32_t personne, const std::vector<std::pair<int, uint32_t>>& jours) {
@@ -108,14 +102,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(Lectures(kPublicParents, genres[1], debut + 140, 40));
     }
     // "Absences|Retards|..." : the captions of the statistics pages shown.
-    static std::string PagesVuesStat() {
-        QTabWidget* o = OngletsStatistiques();
-        if (!o) return "(closed)";
-        std::string s;
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
+    static std::string PagesVuesStat() { return ::essai::OngletsVus(OngletsStatistiques()); }
     static bool CliquerPageStat(int page) {
         QTabWidget* o = OngletsStatistiques();
         if (!o || !o->isTabVisible(page)) return false;

@@ -20,6 +20,7 @@
 #include "ComptesALEcran.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "OngletsEssai.h"
 #include "ProfesseursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
@@ -99,14 +100,7 @@ public:
         ASSERT_NO_FATAL_FAILURE(Ouvrir(1280, 800));
     }
     // "Actualités|Composition du site": the captions of the pages shown, in order, as UTF-8.
-    static std::string PagesVuesNet() {
-        QTabWidget* o = OngletsNet();
-        if (!o) return "(closed)";
-        std::string s;
-        for (int i = 0; i < o->count(); ++i)
-            if (o->isTabVisible(i)) s += (s.empty() ? "" : "|") + o->tabText(i).toStdString();
-        return s;
-    }
+    static std::string PagesVuesNet() { return ::essai::OngletsVus(OngletsNet()); }
     static void CliquerPageNet(int page) {
         QTabWidget* o = OngletsNet();
         ASSERT_NE(o, nullptr);

@@ -38,12 +38,7 @@ uint32_t EleveNomme(const std::string& nom) {
 int main() {
     essai::DemarrerStationTables();
     // the trace lines of the records left out, for the test to read
-    static std::vector<std::string> traces;
-    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) {
-        std::fprintf(stderr, "trace: %s\n", l.c_str());
-        // one answer line: the line's own end goes
-        if (l.find(".IRQ") != std::string::npos) traces.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
-    };
+    static const std::vector<std::string>& traces = essai::GarderTracesStation(".IRQ", true);
     essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         if (cmd == "eleve") {
             std::string nom;
@@ -103,12 +98,8 @@ int main() {
             });
             return s.empty() ? std::string("aucune") : s;
         }
-        if (cmd == "traces") {
-            // "traces": the trace lines of the answers left out so far, joined by " | "
-            std::string s;
-            for (const std::string& l : traces) s += (s.empty() ? "" : " | ") + l;
-            return s.empty() ? std::string("aucune") : s;
-        }
+        // "traces": the trace lines of the answers left out so far
+        if (cmd == "traces") return essai::TracesStation(traces);
         return std::nullopt;
     });
     return 0;

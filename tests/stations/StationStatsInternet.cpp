@@ -14,6 +14,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/Trace.h"
 #include "recordstore/Stockage.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/TvlStatsConnexionInternet.h"
@@ -58,10 +59,7 @@ uint32_t ConnexionDe(uint8_t public_, uint32_t personne, int32_t rang) {
 
 int main() {
     essai::DemarrerStationTables();
-    static std::vector<std::string> traces;
-    tvl::TraceurParDefaut()->SurLigne = [](tvl::TCustomTraceur*, const std::string& l) {
-        if (l.find(".ST") != std::string::npos) traces.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
-    };
+    static const std::vector<std::string>& traces = essai::GarderTracesStation(".ST");
     essai::LireCommandesStationTables("ADM", [](const std::string& cmd, std::istringstream& in) -> std::optional<std::string> {
         if (cmd == "debut") {
             // "debut yyyy mm dd": the school year's first date
@@ -77,14 +75,7 @@ int main() {
             // "famille login password": a guardians record, its guardian 1 with that web access
             std::string login, mdp;
             in >> login >> mdp;
-            tvl::Responsables r;
-            tvl::ResponsablesInitialiserEnregistrement(r);
-            r.R[0].Nom.Affecter("FAMILLE " + login);
-            if (!tvl::CreerResponsables(r)) return std::string("refus");
-            tvl::Responsables image = tvl::ResponsablesCourant();
-            image.R[0].LoginCrypte.Affecter(tvl::TLogin::Coder(login, "").substr(0, 36));
-            image.R[0].MotDePasse.Affecter(tvl::TMotDePasse::Coder(mdp, "").substr(0, 16));
-            return std::string(tvl::ModifierResponsables(image) ? "ok" : "refus");
+            return std::string(essai::FamilleAvecAccesInternet(login, mdp) ? "ok" : "refus");
         }
         if (cmd == "connexion" || cmd == "jours") {
             // "connexion audience login rank month days": a new account's record ("-" for no guardian);
@@ -139,11 +130,7 @@ int main() {
                 if (taux[g]) s += " " + std::to_string(g) + ":" + std::to_string(taux[g]);
             return s;
         }
-        if (cmd == "traces") {
-            std::string s;
-            for (const std::string& l : traces) s += (s.empty() ? "" : " | ") + l;
-            return s.empty() ? std::string("aucune") : s;
-        }
+        if (cmd == "traces") return essai::TracesStation(traces);
         return std::nullopt;
     });
     return 0;

@@ -11,6 +11,7 @@
 
 #include "foundation/DateHeure.h"
 #include "foundation/ModulesFondation.h"
+#include "foundation/Trace.h"
 #include "tables/AnneeQuinzaine.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
@@ -75,6 +76,24 @@ inline bool OuvrirStationTables(const std::string& chemin, const std::string& no
 inline void RepondreStation(const std::string& ligne) {
     std::printf("%s\n", ligne.c_str());
     std::fflush(stdout);
+}
+
+// The trace lines that hold `marque`, each kept without its line end for the test to read back
+// (TracesStation); every trace line also written on the error output when `recopier`.
+inline const std::vector<std::string>& GarderTracesStation(const std::string& marque, bool recopier = false) {
+    static std::vector<std::string> traces;
+    tvl::TraceurParDefaut()->SurLigne = [marque, recopier](tvl::TCustomTraceur*, const std::string& l) {
+        if (recopier) std::fprintf(stderr, "trace: %s\n", l.c_str());
+        if (l.find(marque) != std::string::npos) traces.push_back(l.substr(0, l.find_last_not_of("\r\n") + 1));
+    };
+    return traces;
+}
+
+// The kept trace lines joined by " | "; "aucune" for none.
+inline std::string TracesStation(const std::vector<std::string>& traces) {
+    std::string s;
+    for (const std::string& l : traces) s += (s.empty() ? "" : " | ") + l;
+    return s.empty() ? std::string("aucune") : s;
 }
 
 // Takes the other stations' changes in, as locking the base and letting it go does.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "recordstore/Stockage.h"
+#include "tables/EssaiListesReponses.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/UniteTable.h"
@@ -59,26 +60,7 @@ public:
                                             kJourListesTravail + 30, false, 0, 100));
         return InformationDiverseCouranteNumero();
     }
-    // The lists of the base by name, each with its flag and its choices by rank.
-    static std::map<std::string, std::string> Base() {
-        std::map<std::string, std::string> m;
-        ParcourirNumeros(UniteEnumeres().Table(), [&] {
-            std::string s = EnumereCourant().ChoixMultiple ? "M:" : "U:";
-            std::map<int32_t, std::string> rangs;
-            static std::map<int32_t, std::string>* collecte;
-            collecte = &rangs;
-            ListeParcourirChoix(
-                [](void*) {
-                    (*collecte)[ChoixReponseCourant().RangAffiche] += ChoixReponseCourant().Texte.Texte();
-                    return false;
-                },
-                nullptr);
-            for (const auto& [rang, texte] : rangs) s += std::to_string(rang) + texte + ",";
-            m[EnumereCourant().Nom.Texte()] = s;
-            return false;
-        });
-        return m;
-    }
+    static std::map<std::string, std::string> Base() { return ::essai::ListesReponsesDeBase(); }
     static uint32_t Ligne(const std::string& nom) {
         for (const auto& l : ListesReponsesTravailListes())
             if (l.Ligne.Nom.Texte() == nom) return l.Numero;

@@ -11,6 +11,7 @@
 
 #include "GardeCrochet.h"
 #include "app/ComptesALEcran.h"
+#include "app/SecretaireALEcranEssai.h"
 #include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
@@ -43,13 +44,10 @@ TEST(DeuxPostesBulletinsInternet, BulletinsPubliesLusSurLAutrePoste) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("bulletins-internet.TVL"));
     test::ProcessusStation& autre = deux.autre;
     ::essai::MessagesEnEchec messages;
-    QTemporaryDir dossierProfils;
-    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
-        profils, {{kSecretaireDeuxPostesBulletinsInternet, "Secretaire poste bulletins web", "Secretariat poste bulletins web"}}));
-    ::essai::ConnexionEssai connexion(::essai::ConnexionDonnees::FichierExistant{profils});
-    ASSERT_TRUE(connexion.Connecter(kSecretaireDeuxPostesBulletinsInternet));
-    ASSERT_TRUE(ModeAccesEnModification());
+    essai_comptes::SecretaireALEcran secretaire;
+    ASSERT_NO_FATAL_FAILURE(
+        secretaire.Connecter({kSecretaireDeuxPostesBulletinsInternet, "Secretaire poste bulletins web",
+                              "Secretariat poste bulletins web"}));
 
     CalendrierBase c = LireCalendrier();
     c.PremierJour = EncoderDate(2026, 9, 1);

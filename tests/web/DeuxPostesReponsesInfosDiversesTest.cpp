@@ -12,6 +12,7 @@
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "app/ComptesALEcran.h"
+#include "app/SecretaireALEcranEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
@@ -66,13 +67,9 @@ TEST(DeuxPostesReponsesInfosDiverses, ReponsesDuWebMontreesEtGardees) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("reponses.TVL"));
     test::ProcessusStation& serveur = deux.autre;
     ::essai::MessagesEnEchec messages;
-    QTemporaryDir dossierProfils;
-    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(
-        profils, {{kSecretaireDeuxPostesReponses, "Secretaire poste reponses", "Secretariat poste reponses"}}));
-    ::essai::ConnexionEssai connexion(::essai::ConnexionDonnees::FichierExistant{profils});
-    ASSERT_TRUE(connexion.Connecter(kSecretaireDeuxPostesReponses));
-    ASSERT_TRUE(ModeAccesEnModification());
+    essai_comptes::SecretaireALEcran secretaire;
+    ASSERT_NO_FATAL_FAILURE(secretaire.Connecter(
+        {kSecretaireDeuxPostesReponses, "Secretaire poste reponses", "Secretariat poste reponses"}));
     ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieActualites());
 
     // the school here: a class of three pupils, a yes/no item addressed to it

@@ -14,6 +14,7 @@
 #include "GardeCrochet.h"
 #include "UtilisateursEssai.h"
 #include "app/ComptesALEcran.h"
+#include "app/SecretaireALEcranEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "foundation/Codage.h"
@@ -22,6 +23,7 @@
 #include "marks/DeuxPostesEssai.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/personnes/TvlResponsable.h"
 #include "tables/temps/CalendrierAnnee.h"
 #include "tables/web/DefautsPublication.h"
@@ -35,14 +37,7 @@ namespace {
 constexpr ::essai::CompteEssai kSecretaireDeuxPostesStats{"SS", "ECOLE"};
 
 void FamilleDeuxPostesStats(const std::string& login) {
-    Responsables r;
-    ResponsablesInitialiserEnregistrement(r);
-    r.R[0].Nom.Affecter("FAMILLE " + login);
-    ASSERT_TRUE(CreerResponsables(r));
-    Responsables image = ResponsablesCourant();
-    image.R[0].LoginCrypte.Affecter(TLogin::Coder(login, "").substr(0, 36));
-    image.R[0].MotDePasse.Affecter(TMotDePasse::Coder("MDP" + login, "").substr(0, 16));
-    ASSERT_TRUE(ModifierResponsables(image));
+    ASSERT_NE(::essai::FamilleAvecAccesInternet(login, "MDP" + login), 0u) << login;
 }
 
 TEST(DeuxPostesStatistiquesInternet, ConnexionsDuServeurMontreesApresRafraichissement) {
@@ -50,13 +45,9 @@ TEST(DeuxPostesStatistiquesInternet, ConnexionsDuServeurMontreesApresRafraichiss
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("statistiques-internet.TVL"));
     test::ProcessusStation& serveur = deux.autre;
     ::essai::MessagesEnEchec messages;
-    QTemporaryDir dossierProfils;
-    const std::string profils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-    ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kSecretaireDeuxPostesStats, "Secretaire poste stats web",
-                                                               "Secretariat poste stats web"}}));
-    ::essai::ConnexionEssai connexion(::essai::ConnexionDonnees::FichierExistant{profils});
-    ASSERT_TRUE(connexion.Connecter(kSecretaireDeuxPostesStats));
-    ASSERT_TRUE(ModeAccesEnModification());
+    essai_comptes::SecretaireALEcran secretaire;
+    ASSERT_NO_FATAL_FAILURE(secretaire.Connecter(
+        {kSecretaireDeuxPostesStats, "Secretaire poste stats web", "Secretariat poste stats web"}));
     std::vector<std::string> traces;
     ::essai::GardeCrochet<std::function<void(TCustomTraceur*, const std::string&)>> trace{TraceurParDefaut()->SurLigne};
     TraceurParDefaut()->SurLigne = [&](TCustomTraceur*, const std::string& l) { traces.push_back(l); };

@@ -14,6 +14,7 @@
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/EssaiFamilles.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/personnes/TvlResponsable.h"
@@ -51,14 +52,7 @@ protected:
     }
     // A guardians record whose guardian 1 holds that login, with a password: its Ident.
     static uint32_t FamilleStatPage(const std::string& login) {
-        Responsables r;
-        ResponsablesInitialiserEnregistrement(r);
-        r.R[0].Nom.Affecter("FAMILLE " + login);
-        EXPECT_TRUE(CreerResponsables(r));
-        Responsables image = ResponsablesCourant();
-        image.R[0].LoginCrypte.Affecter(TLogin::Coder(login, "").substr(0, 36));
-        image.R[0].MotDePasse.Affecter(TMotDePasse::Coder("MDP", "").substr(0, 16));
-        EXPECT_TRUE(ModifierResponsables(image));
+        EXPECT_NE(::essai::FamilleAvecAccesInternet(login, "MDP"), 0u) << login;
         return ResponsablesCourant().Ident;
     }
     // One parents' connection record per guardian, with its days of October and November, read as
