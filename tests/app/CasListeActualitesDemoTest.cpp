@@ -17,6 +17,7 @@
 #include "SelectionEssai.h"
 #include "app/FicheMenus.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -250,10 +251,19 @@ TEST_F(CasListeActualitesDemo, BoutonsDesModesEtSaisieEnCours) {
         int Mode;
         bool Boutons, Modifier, Secondaire;
     };
+    // every change of mode has the main window lay its view out again
+    ::essai::GardeCrochet<std::function<int(bool)>> adapter{CoquilleEcrans.AdapterTailleEcran};
+    int misesEnPage = 0;
+    CoquilleEcrans.AdapterTailleEcran = [programme = CoquilleEcrans.AdapterTailleEcran, &misesEnPage](bool forcer) {
+        if (forcer) ++misesEnPage;
+        return programme(forcer);
+    };
     for (const Cas& c : {Cas{v->BtnAfficherReponsesInfosDiverses, kModeInfosDiversesReponses, false, false, true},
                          Cas{v->BtnAfficherSaisieInfosDiverses, kModeInfosDiversesSaisie, true, true, true}}) {
         SCOPED_TRACE(c.Mode);
+        const int avant = misesEnPage;
         ASSERT_NO_FATAL_FAILURE(CliquerWidget(c.Bouton));
+        EXPECT_GT(misesEnPage, avant) << "the main window's layout refreshed";
         EXPECT_EQ(ModeInfosDiverses(), c.Mode);
         EXPECT_EQ(ListeInfosDiversesVue(), c.Mode);
         EXPECT_TRUE(c.Bouton->Down());
