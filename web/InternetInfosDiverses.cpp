@@ -7,6 +7,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EcranAncre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Builder.h"
@@ -183,6 +184,8 @@ void MasquerInfosDiverses(int32_t) { ecranInfos.Retirer(); }
 void ChangerModeInfosDiverses(int mode) {
     if (mode == ModeCourant) return;
     BasculerMode(mode);
+    // the new mode's panels are laid out by the main window's size classes
+    AdapterTailleEcran(true);
 }
 
 void RafraichirModeInfosDiverses(int32_t) { kModesInfosDiverses[ModeCourant].Rafraichir(kModesInfosDiverses[ModeCourant].Argument); }

@@ -811,6 +811,7 @@ void InformationDiverseChangerCategorie() {
         TravailInfosDiversesModifier(ligne);
     } else {
         TravailInfosDiversesSupprimer(ident);
+        if (e == EcritureInfoDiverse::Disparue) SignalerDisparue();
     }
     IdentSelectionne = 0;
     LigneChoisie = {};

@@ -17,6 +17,7 @@
 #include "SelectionEssai.h"
 #include "app/FicheMenus.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -209,6 +210,35 @@ TEST_F(CasListeActualitesDemo, CategorieChangeeDepuisLeMenuEdition) {
     EXPECT_EQ(Item("Portes ouvertes")->NumeroCategorie, autre);
 }
 
+// The item deleted elsewhere while its new category is being chosen: nothing written, the notice.
+TEST_F(CasListeActualitesDemo, CategorieChangeePourUnItemSupprimeAilleurs) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirSurLeJour());
+    ASSERT_EQ(TaperDansLigneCreation("Fete du sport"), 1);
+    const uint32_t avant = ListeInfosDiversesCategorie();
+    uint32_t autre = 0;
+    for (const LigneCategorieActualites& c : LignesCategories())
+        if (c.Numero != avant && autre == 0) autre = c.Numero;
+    ASSERT_NE(autre, 0u);
+    ASSERT_NO_FATAL_FAILURE(Selectionner("Fete du sport"));
+    const size_t items = NombreItems();
+    {
+        test::Repondeur<TFicheSelection> selection([&](TFicheSelection* d) {
+            const auto i = Item("Fete du sport");
+            ASSERT_TRUE(i && InformationDiversePlacerParIdent(i->Ident));
+            InformationDiverseSupprimer();
+            ::essai::ChoisirDansLaSelection(d, autre);
+        });
+        FicheMenus()->ExecuterCommande("CmdChangerCategorieInfoDiverse", 0);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    EXPECT_FALSE(Item("Fete du sport"));
+    EXPECT_EQ(NombreItems(), items - 1) << "no item written back";
+    EXPECT_EQ(RangeeDe("Fete du sport"), -1);
+    EXPECT_EQ(ListeInfosDiversesLigneSelectionnee(), nullptr);
+    ASSERT_NE(FicheAffInternetListeInfosDiverses(), nullptr);
+    EXPECT_EQ(FicheAffInternetListeInfosDiverses()->LabelAvis->Caption(), TraduireCle("EcnAffInternetListeInfosDiversesSupprimeeAilleurs"));
+}
+
 TEST_F(CasListeActualitesDemo, PasDeLigneDeCreationSansCategorieNiEnConsultation) {
     // the news editor, the program started in consultation
     ASSERT_NO_FATAL_FAILURE(OuvrirRedacteur({"/consultation"}));
@@ -250,10 +280,19 @@ TEST_F(CasListeActualitesDemo, BoutonsDesModesEtSaisieEnCours) {
         int Mode;
         bool Boutons, Modifier, Secondaire;
     };
+    // every change of mode has the main window lay its view out again
+    ::essai::GardeCrochet<std::function<int(bool)>> adapter{CoquilleEcrans.AdapterTailleEcran};
+    int misesEnPage = 0;
+    CoquilleEcrans.AdapterTailleEcran = [programme = CoquilleEcrans.AdapterTailleEcran, &misesEnPage](bool forcer) {
+        if (forcer) ++misesEnPage;
+        return programme(forcer);
+    };
     for (const Cas& c : {Cas{v->BtnAfficherReponsesInfosDiverses, kModeInfosDiversesReponses, false, false, true},
                          Cas{v->BtnAfficherSaisieInfosDiverses, kModeInfosDiversesSaisie, true, true, true}}) {
         SCOPED_TRACE(c.Mode);
+        const int avant = misesEnPage;
         ASSERT_NO_FATAL_FAILURE(CliquerWidget(c.Bouton));
+        EXPECT_GT(misesEnPage, avant) << "the main window's layout refreshed";
         EXPECT_EQ(ModeInfosDiverses(), c.Mode);
         EXPECT_EQ(ListeInfosDiversesVue(), c.Mode);
         EXPECT_TRUE(c.Bouton->Down());
