@@ -210,6 +210,7 @@ void SignalerDisparue() {
         const std::string avis = TraduireCle("EcnAffInternetListeInfosDiversesSupprimeeAilleurs");
         f->LabelAvis->SetCaption(avis);
         f->PanelaffichageSecondaire->SetCaption(avis);
+        f->Disposer();
     }
 }
 
@@ -289,7 +290,10 @@ void ChangerSelection() {
         IdentSelectionne = 0;
         LigneChoisie = {};
     }
-    f->LabelAvis->SetCaption("");
+    if (!f->LabelAvis->Caption().empty()) {
+        f->LabelAvis->SetCaption("");
+        f->Disposer();
+    }
     f->PanelaffichageSecondaire->SetCaption(TraduireCle("EcnAffInternetListeInfosDiversesAucuneSelection"));
     if (IdentSelectionne != 0 && !InformationDiversePlacerParIdent(IdentSelectionne)) {
         TravailInfosDiversesSupprimer(IdentSelectionne);
@@ -573,8 +577,10 @@ void TFicheAffInternetListeInfosDiverses::Disposer() {
     PanelTitre->SetBounds(0, 0, wl, kHauteurTitreListe);
     LabelTitre->SetBounds(6, 4, std::max(0, wl / 2 - 8), 16);
     LabelNonPublie->SetBounds(wl / 2, 4, std::max(0, wl / 2 - 6), 16);
-    LabelCategorie->SetBounds(6, 24, std::max(0, wl / 2 - 8), 16);
-    LabelAvis->SetBounds(wl / 2, 24, std::max(0, wl / 2 - 6), 16);
+    // The category's name takes the whole row but for a notice shown beside it.
+    const int avis = LabelAvis->Caption().empty() ? 0 : std::max(0, wl / 2 - 6);
+    LabelCategorie->SetBounds(6, 24, std::max(0, wl - 12 - (avis ? avis + 2 : 0)), 16);
+    LabelAvis->SetBounds(wl - 6 - avis, 24, avis, 16);
     const int bas = PanelBoutons->Visible() ? kHauteurBoutonsListe : 0;
     const int hauteur = std::max(0, h - kHauteurTitreListe - bas);
     const int hListe = PanelListeSecondaire->Visible() ? hauteur - h / 2 : hauteur;
