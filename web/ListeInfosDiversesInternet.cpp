@@ -4,7 +4,6 @@
 #include "web/ListeInfosDiversesInternet.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -398,29 +397,6 @@ void ActiverVue(int vue, QWidget* hote) {
     ListeInfosDiversesActualiserPanneauSecondaire();
 }
 
-QImage PastilleEtat(QColor couleur) {
-    QImage i(12, 12, QImage::Format_ARGB32);
-    i.fill(Qt::white);
-    QPainter p(&i);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(couleur.darker(140));
-    p.setBrush(couleur);
-    p.drawEllipse(1, 1, 10, 10);
-    return i;
-}
-
-void InscrireImagesEtats() {
-    const struct {
-        const char* Nom;
-        QColor Couleur;
-    } images[] = {{"InfoNonPub", QColor(200, 40, 40)}, {"InfoPubAtt", QColor(240, 160, 20)}, {"InfoPub", QColor(30, 150, 40)}};
-    for (const auto& i : images)
-        if (vcl::LoadResource(i.Nom, vcl::TResourceType::Bitmap).isNull()) {
-            const QImage image = PastilleEtat(i.Couleur);
-            vcl::RegisterResource(i.Nom, vcl::TResourceType::Bitmap, [image] { return image; });
-        }
-}
-
 std::string AvecNombre(std::string texte, uint32_t n) {
     const size_t p = texte.find("%d");
     if (p != std::string::npos) texte.replace(p, 2, std::to_string(n));
@@ -521,7 +497,7 @@ TFicheAffInternetListeInfosDiverses::TFicheAffInternetListeInfosDiverses() : vcl
         PremiereColonneElargie = false;
         Disposer();
     };
-    InscrireImagesEtats();
+    InscrireGlyphesInfosDiverses();
     ImageNonPubliee = ImageSansBlancListesInternet("InfoNonPub");
     ImageHorsPeriode = ImageSansBlancListesInternet("InfoPubAtt");
     ImagePubliee = ImageSansBlancListesInternet("InfoPub");
