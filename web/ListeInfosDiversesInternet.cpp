@@ -83,8 +83,6 @@ TEcranAncre<TFicheAffInternetListeInfosDiverses> ecranListe = [] {
     return e;
 }();
 
-double AujourdhuiListe() { return std::floor(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
-
 int ClasseListe() {
     const int s = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
     return std::clamp(s, 1, 10);
@@ -249,7 +247,7 @@ void EditerTitre(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation
     if (texte.empty()) return;
     if (creation) {
         LigneInfoDiverseTravail nouvelle;
-        const EcritureInfoDiverse e = CreerInfoDiverseDeListe(CategorieChoisie, texte, AujourdhuiListe(), LireCalendrier().PremierJour, nouvelle);
+        const EcritureInfoDiverse e = CreerInfoDiverseDeListe(CategorieChoisie, texte, AujourdhuiInfosDiverses(), LireCalendrier().PremierJour, nouvelle);
         if (e == EcritureInfoDiverse::TitrePris) return RefuserTitre("EcnAffInternetListeInfosDiversesCreationImpossible");
         if (e != EcritureInfoDiverse::Fait) return QApplication::beep();
         TravailInfosDiversesAjouter(nouvelle);
@@ -272,7 +270,7 @@ void EditerTitre(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation
     case EcritureInfoDiverse::Fait: break;
     }
     LigneInfoDiverseTravail relue;
-    if (LigneInfoDiverseDeIdent(ident, CategorieChoisie, AujourdhuiListe(), relue)) TravailInfosDiversesModifier(relue);
+    if (LigneInfoDiverseDeIdent(ident, CategorieChoisie, AujourdhuiInfosDiverses(), relue)) TravailInfosDiversesModifier(relue);
     ListeInfosDiversesSelectionnerNumero(ident);
 }
 
@@ -331,7 +329,7 @@ void PreparerEcran(TFicheAffInternetListeInfosDiverses& f, int vue) {
     f.LabelAvis->SetCaption("");
     f.LabelTitre->SetCaption(TraduireCle("EcnAffInternetListeInfosDiversesTitreMonoposte"));
     CategorieChoisie = CategorieSelectionneeListeCategories();
-    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiListe());
+    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiInfosDiverses());
     RelireLignes();
     f.DeclarerColonnes();
     f.PanelListeSecondaire->SetVisible(false);
@@ -361,7 +359,7 @@ void RafraichirDepuisBase() {
     if (!f || EditionTitreEnCours) return;
     const uint32_t avant = IdentSelectionne;
     const LigneInfoDiverseTravail ancienne = LigneChoisie;
-    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiListe());
+    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiInfosDiverses());
     RelireLignes();
     f->DeclarerColonnes();
     LigneInfoDiverseTravail relue;
@@ -733,7 +731,7 @@ void InformationDiverseDupliquer() {
     TFicheAffInternetListeInfosDiverses* f = Fiche();
     if (!f || !ListeInfosDiversesPeutDupliquer()) return;
     LigneInfoDiverseTravail copie;
-    switch (DupliquerInfoDiverseDeListe(IdentSelectionne, AujourdhuiListe(), CategorieChoisie, copie)) {
+    switch (DupliquerInfoDiverseDeListe(IdentSelectionne, AujourdhuiInfosDiverses(), CategorieChoisie, copie)) {
     case EcritureInfoDiverse::Fait:
         TravailInfosDiversesAjouter(copie);
         f->DeclarerColonnes();
