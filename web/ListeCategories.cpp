@@ -205,6 +205,15 @@ ListeCategoriesPourInfos& CrochetListeCategoriesInfos() {
     return crochet;
 }
 
+namespace {
+// The news list follows the category chosen here; it is told of a new one only when it changed.
+void SignalerCategorieAuxInfos(uint32_t avant) {
+    const ListeCategoriesPourInfos& infos = CrochetListeCategoriesInfos();
+    if (infos.AfficherCategorie) infos.AfficherCategorie();
+    if (avant != CategorieChoisieCategories && infos.ChoisirCategorie) infos.ChoisirCategorie(CategorieChoisieCategories);
+}
+} // namespace
+
 TFicheAffInternetListeCategories::TFicheAffInternetListeCategories(QWidget* owner) : vcl::TForm(owner) {
     setObjectName("FicheAffInternetListeCategories");
     SetCaption("FicheAffInternetListeCategories");
@@ -301,9 +310,7 @@ void TFicheAffInternetListeCategories::Remplir() {
     CategorieChoisieCategories = ligne > 0 ? Lignes[size_t(ligne - 1)].Numero : 0;
     l->MontrerSelection();
     l->Invalidate();
-    const ListeCategoriesPourInfos& infos = CrochetListeCategoriesInfos();
-    if (infos.AfficherCategorie) infos.AfficherCategorie();
-    if (avant != CategorieChoisieCategories && infos.ChoisirCategorie) infos.ChoisirCategorie(CategorieChoisieCategories);
+    SignalerCategorieAuxInfos(avant);
 }
 
 void TFicheAffInternetListeCategories::ChargerImages() {
@@ -383,9 +390,7 @@ void TFicheAffInternetListeCategories::ListeCategoriesSurSelection() {
     const uint32_t avant = CategorieChoisieCategories;
     LigneChoisieCategories = ligne;
     CategorieChoisieCategories = l->Numero;
-    const ListeCategoriesPourInfos& infos = CrochetListeCategoriesInfos();
-    if (infos.AfficherCategorie) infos.AfficherCategorie();
-    if (avant != CategorieChoisieCategories && infos.ChoisirCategorie) infos.ChoisirCategorie(CategorieChoisieCategories);
+    SignalerCategorieAuxInfos(avant);
 }
 
 void AfficherListeCategories(QWidget* panneau) { ecranListeCategories.Afficher(panneau); }

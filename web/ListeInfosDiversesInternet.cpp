@@ -4,7 +4,6 @@
 #include "web/ListeInfosDiversesInternet.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -83,8 +82,6 @@ TEcranAncre<TFicheAffInternetListeInfosDiverses> ecranListe = [] {
     e.TablesSuivies = {".IID", ".IRC", ".IRG"};
     return e;
 }();
-
-double AujourdhuiListe() { return std::floor(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 int ClasseListe() {
     const int s = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
@@ -251,7 +248,7 @@ void EditerTitre(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation
     if (texte.empty()) return;
     if (creation) {
         LigneInfoDiverseTravail nouvelle;
-        const EcritureInfoDiverse e = CreerInfoDiverseDeListe(CategorieChoisie, texte, AujourdhuiListe(), LireCalendrier().PremierJour, nouvelle);
+        const EcritureInfoDiverse e = CreerInfoDiverseDeListe(CategorieChoisie, texte, AujourdhuiInfosDiverses(), LireCalendrier().PremierJour, nouvelle);
         if (e == EcritureInfoDiverse::TitrePris) return RefuserTitre("EcnAffInternetListeInfosDiversesCreationImpossible");
         if (e != EcritureInfoDiverse::Fait) return QApplication::beep();
         TravailInfosDiversesAjouter(nouvelle);
@@ -274,7 +271,7 @@ void EditerTitre(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation
     case EcritureInfoDiverse::Fait: break;
     }
     LigneInfoDiverseTravail relue;
-    if (LigneInfoDiverseDeIdent(ident, CategorieChoisie, AujourdhuiListe(), relue)) TravailInfosDiversesModifier(relue);
+    if (LigneInfoDiverseDeIdent(ident, CategorieChoisie, AujourdhuiInfosDiverses(), relue)) TravailInfosDiversesModifier(relue);
     ListeInfosDiversesSelectionnerNumero(ident);
 }
 
@@ -336,7 +333,7 @@ void PreparerEcran(TFicheAffInternetListeInfosDiverses& f, int vue) {
     f.LabelAvis->SetCaption("");
     f.LabelTitre->SetCaption(TraduireCle("EcnAffInternetListeInfosDiversesTitreMonoposte"));
     CategorieChoisie = CategorieSelectionneeListeCategories();
-    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiListe());
+    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiInfosDiverses());
     RelireLignes();
     f.DeclarerColonnes();
     f.PanelListeSecondaire->SetVisible(false);
@@ -366,7 +363,7 @@ void RafraichirDepuisBase() {
     if (!f || EditionTitreEnCours) return;
     const uint32_t avant = IdentSelectionne;
     const LigneInfoDiverseTravail ancienne = LigneChoisie;
-    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiListe());
+    TravailInfosDiversesCreer(CategorieChoisie, AujourdhuiInfosDiverses());
     RelireLignes();
     f->DeclarerColonnes();
     LigneInfoDiverseTravail relue;
@@ -400,29 +397,6 @@ void ActiverVue(int vue, QWidget* hote) {
     f->Disposer();
     ListeInfosDiversesActualiserBoutons();
     ListeInfosDiversesActualiserPanneauSecondaire();
-}
-
-QImage PastilleEtat(QColor couleur) {
-    QImage i(12, 12, QImage::Format_ARGB32);
-    i.fill(Qt::white);
-    QPainter p(&i);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(couleur.darker(140));
-    p.setBrush(couleur);
-    p.drawEllipse(1, 1, 10, 10);
-    return i;
-}
-
-void InscrireImagesEtats() {
-    const struct {
-        const char* Nom;
-        QColor Couleur;
-    } images[] = {{"InfoNonPub", QColor(200, 40, 40)}, {"InfoPubAtt", QColor(240, 160, 20)}, {"InfoPub", QColor(30, 150, 40)}};
-    for (const auto& i : images)
-        if (vcl::LoadResource(i.Nom, vcl::TResourceType::Bitmap).isNull()) {
-            const QImage image = PastilleEtat(i.Couleur);
-            vcl::RegisterResource(i.Nom, vcl::TResourceType::Bitmap, [image] { return image; });
-        }
 }
 
 std::string AvecNombre(std::string texte, uint32_t n) {
@@ -525,7 +499,7 @@ TFicheAffInternetListeInfosDiverses::TFicheAffInternetListeInfosDiverses() : vcl
         PremiereColonneElargie = false;
         Disposer();
     };
-    InscrireImagesEtats();
+    InscrireGlyphesInfosDiverses();
     ImageNonPubliee = ImageSansBlancListesInternet("InfoNonPub");
     ImageHorsPeriode = ImageSansBlancListesInternet("InfoPubAtt");
     ImagePubliee = ImageSansBlancListesInternet("InfoPub");
@@ -763,7 +737,7 @@ void InformationDiverseDupliquer() {
     TFicheAffInternetListeInfosDiverses* f = Fiche();
     if (!f || !ListeInfosDiversesPeutDupliquer()) return;
     LigneInfoDiverseTravail copie;
-    switch (DupliquerInfoDiverseDeListe(IdentSelectionne, AujourdhuiListe(), CategorieChoisie, copie)) {
+    switch (DupliquerInfoDiverseDeListe(IdentSelectionne, AujourdhuiInfosDiverses(), CategorieChoisie, copie)) {
     case EcritureInfoDiverse::Fait:
         TravailInfosDiversesAjouter(copie);
         f->DeclarerColonnes();

@@ -176,17 +176,8 @@ void TFicheAffInternetModificationsInformationsDiverses::AfficherPublic() {
         classes = InformationDiverseNombreClasses(Item);
         groupes = InformationDiverseNombreGroupes(Item);
     }
-    LabelClassesSelectionnees->SetCaption(CompteClassesInfosDiverses(classes));
-    LabelGroupesSelectionnes->SetCaption(CompteGroupesInfosDiverses(groupes));
-    LabelClasses->SetVisible(classes != 0);
-    LabelClassesSelectionnees->SetVisible(classes != 0);
-    LabelClasses->SetLeft(0);
-    LabelClassesSelectionnees->SetLeft(LabelClasses->Width() + 5);
-    LabelGroupes->SetVisible(groupes != 0);
-    LabelGroupesSelectionnes->SetVisible(groupes != 0);
-    LabelGroupes->SetLeft(classes != 0 ? LabelClassesSelectionnees->Left() + LabelClassesSelectionnees->Width() + 10 : 0);
-    LabelGroupesSelectionnes->SetLeft(LabelGroupes->Left() + LabelGroupes->Width() + 5);
-    PanelPublic->SetCaption(classes == 0 && groupes == 0 ? TraduireCle("EcnAffInternetModificationsActualitesAucuneClasse") : std::string());
+    AfficherPublicInfosDiverses(PanelPublic, LabelClasses, LabelClassesSelectionnees, LabelGroupes, LabelGroupesSelectionnes, classes, groupes,
+                                "EcnAffInternetModificationsActualitesAucuneClasse");
 }
 
 void TFicheAffInternetModificationsInformationsDiverses::ActualiserValider() {

@@ -111,6 +111,21 @@ std::string CompteGroupesInfosDiverses(uint32_t nombre) {
     return "(" + std::to_string(nombre) + "/" + std::to_string(groupes ? groupes - 1 : 0) + ")";
 }
 
+void AfficherPublicInfosDiverses(TVyxPanel* panneau, vcl::TLabel* libClasses, vcl::TLabel* compteClasses, vcl::TLabel* libGroupes,
+                                 vcl::TLabel* compteGroupes, uint32_t classes, uint32_t groupes, const char* cleAucune) {
+    compteClasses->SetCaption(CompteClassesInfosDiverses(classes));
+    compteGroupes->SetCaption(CompteGroupesInfosDiverses(groupes));
+    libClasses->SetVisible(classes != 0);
+    compteClasses->SetVisible(classes != 0);
+    libClasses->SetLeft(0);
+    compteClasses->SetLeft(libClasses->Width() + 5);
+    libGroupes->SetVisible(groupes != 0);
+    compteGroupes->SetVisible(groupes != 0);
+    libGroupes->SetLeft(classes != 0 ? compteClasses->Left() + compteClasses->Width() + 10 : 0);
+    compteGroupes->SetLeft(libGroupes->Left() + libGroupes->Width() + 5);
+    panneau->SetCaption(classes == 0 && groupes == 0 ? TraduireCle(cleAucune) : std::string());
+}
+
 double AujourdhuiInfosDiverses() { return std::floor(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 std::string LibellePublicationInfoDiverse(int32_t etat, double debut, double fin, double aujourdhui) {
@@ -353,17 +368,8 @@ void TFicheAffInternetSaisiesInformationsDiverses::AfficherPublic() {
         classes = InformationDiverseNombreClasses(item);
         groupes = InformationDiverseNombreGroupes(item);
     }
-    LabelClassesSelectionnees->SetCaption(CompteClassesInfosDiverses(classes));
-    LabelGroupesSelectionnes->SetCaption(CompteGroupesInfosDiverses(groupes));
-    LabelClasses->SetVisible(classes != 0);
-    LabelClassesSelectionnees->SetVisible(classes != 0);
-    LabelClasses->SetLeft(0);
-    LabelClassesSelectionnees->SetLeft(LabelClasses->Width() + 5);
-    LabelGroupes->SetVisible(groupes != 0);
-    LabelGroupesSelectionnes->SetVisible(groupes != 0);
-    LabelGroupes->SetLeft(classes != 0 ? LabelClassesSelectionnees->Left() + LabelClassesSelectionnees->Width() + 10 : 0);
-    LabelGroupesSelectionnes->SetLeft(LabelGroupes->Left() + LabelGroupes->Width() + 5);
-    PanelPublic->SetCaption(classes == 0 && groupes == 0 ? TraduireCle("EcnAffInternetSaisiesActualitesAucuneClasse") : std::string());
+    AfficherPublicInfosDiverses(PanelPublic, LabelClasses, LabelClassesSelectionnees, LabelGroupes, LabelGroupesSelectionnes, classes, groupes,
+                                "EcnAffInternetSaisiesActualitesAucuneClasse");
 }
 
 void TFicheAffInternetSaisiesInformationsDiverses::AfficherPublication() {

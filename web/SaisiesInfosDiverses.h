@@ -117,6 +117,10 @@ bool TailleReponseSaisie(const std::string& texte, int32_t& taille);
 // unnamed default group.
 std::string CompteClassesInfosDiverses(uint32_t nombre);
 std::string CompteGroupesInfosDiverses(uint32_t nombre);
+// The audience labels of the panel and of the dialog for `classes` classes and `groupes` groups;
+// with neither, `panneau` shows the text of `cleAucune`.
+void AfficherPublicInfosDiverses(TVyxPanel* panneau, vcl::TLabel* libClasses, vcl::TLabel* compteClasses, vcl::TLabel* libGroupes,
+                                 vcl::TLabel* compteGroupes, uint32_t classes, uint32_t groupes, const char* cleAucune);
 // The caption of the publication check for a row's state and dates, today being `aujourdhui`.
 std::string LibellePublicationInfoDiverse(int32_t etat, double debut, double fin, double aujourdhui);
 const char* GlyphePublicationInfoDiverse(int32_t etat, double debut, double fin, double aujourdhui);

@@ -22,6 +22,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "PendantModalEssai.h"
 #include "ProfesseursEssai.h"
 #include "SaisiesEnPlaceEssai.h"
 #include "app/FicheMenus.h"
@@ -48,6 +49,8 @@ namespace tvl::essai_demo {
 namespace {
 namespace saisie_actualites_demo {
 
+using essai_coquille::PendantModal;
+
 // The teachers' profile places of the news rights and of the spell checker.
 constexpr int kGenreProfConsulterActualites = 3, kGenreProfSaisirActualites = 4, kGenreProfCorrecteur = 39;
 
@@ -55,23 +58,6 @@ double gAujourdhui = 0;
 double AujourdhuiEssai() { return gAujourdhui; }
 
 std::string Ansi(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
-
-// Runs `action` once on the first visible window that `trouver` gives while `geste` runs.
-bool PendantModal(const std::function<QWidget*()>& trouver, const std::function<void(QWidget*)>& action,
-                  const std::function<void()>& geste) {
-    bool fait = false;
-    QTimer minuteur;
-    QObject::connect(&minuteur, &QTimer::timeout, [&] {
-        QWidget* w = trouver();
-        if (fait || !w || !w->isVisible()) return;
-        fait = true;
-        minuteur.stop();
-        action(w);
-    });
-    minuteur.start(10);
-    geste();
-    return fait;
-}
 
 QWidget* Selection() { return FicheListeSelectionInternetNiveau; }
 QWidget* Dialogue() { return FicheAffInternetModificationsInformationsDiverses; }
