@@ -291,14 +291,7 @@ void ReponsesInfoConstruirePour(uint32_t info) {
         if (!AllerReponsesInfo(tg, groupe)) continue;
         const uint32_t cle = PositionReponsesInfo(UniteGroupes(), groupe) + PlusHauteClasse;
         std::vector<uint32_t> eleves;
-        static std::vector<uint32_t>* collecte;
-        collecte = &eleves;
-        GroupeParcourirEleves(
-            [](void*) {
-                collecte->push_back(NumeroReponsesInfo(UniteEleves().Table()));
-                return false;
-            },
-            nullptr, false, date, date);
+        GroupeListerElevesEntreDates(eleves, date, date);
         uint32_t niveauLigne = 0;
         for (uint32_t e : eleves) {
             if (!AllerReponsesInfo(TE_ReponsesInfo(), e)) continue;

@@ -166,11 +166,6 @@ TFicheListeSelectionInternetListeReponse::TFicheListeSelectionInternetListeRepon
         // with no list selected both are off
         b->setAutoExclusive(false);
         b->setFocusPolicy(Qt::NoFocus);
-        // the form's font colour is set for every state: a locked flag must still look locked
-        QPalette p = b->palette();
-        p.setColor(QPalette::Disabled, QPalette::WindowText,
-                   QApplication::style()->standardPalette().color(QPalette::Disabled, QPalette::WindowText));
-        b->setPalette(p);
     }
     QObject::connect(RadioButtonChoixMultiple, &QRadioButton::released, [this] { RadioButtonChoixMultipleMouseUp(); });
     QObject::connect(RadioButtonChoixUnique, &QRadioButton::released, [this] { RadioButtonChoixUniqueMouseUp(); });

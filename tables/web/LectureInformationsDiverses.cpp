@@ -1,9 +1,8 @@
 #include "tables/web/LectureInformationsDiverses.h"
 
 #include "recordstore/Stockage.h"
-#include "tables/TvlChainesTexte.h"
 #include "tables/UniteTable.h"
-#include "tables/web/TvlChoixReponse.h"
+#include "tables/web/SaisieReponsesInfosDiverses.h"
 #include "tables/web/TvlInformationsDiverses.h"
 
 namespace tvl {
@@ -12,15 +11,6 @@ bool AucuneInformationDiverse() {
     TTableStockage* t = UniteInformationsDiverses().Table();
     return !t || StockageNombreRecords(t) == 0;
 }
-
-namespace {
-
-bool AjouterChoixLu(void* donnees) {
-    static_cast<std::vector<std::string>*>(donnees)->push_back(ChoixReponseCourant().Texte.Texte());
-    return false;
-}
-
-} // namespace
 
 std::optional<InformationDiverseLue> LireInformationDiverse(uint32_t ident) {
     TTableStockage* t = UniteInformationsDiverses().Table();
@@ -40,15 +30,9 @@ std::optional<InformationDiverseLue> LireInformationDiverse(uint32_t ident) {
         enumere = i.NumeroEnumere;
         corps = i.CorpsMessage;
     }
-    if (corps) RecupererTexteChaine(corps, l.Corps);
-    TTableStockage* e = UniteEnumeres().Table();
-    if (enumere && e) {
-        TPositionSauvee position(e);
-        if (StockageAllerAuRecord(e, enumere)) {
-            l.ChoixMultiple = EnumereCourant().ChoixMultiple != 0;
-            ListeParcourirChoix(AjouterChoixLu, &l.Choix);
-        }
-    }
+    l.Corps = TexteLongInfoDiverse(corps);
+    l.Choix = ChoixListeReponsesInfoDiverse(enumere);
+    l.ChoixMultiple = ListeReponsesInfoDiverseMultiple(enumere);
     return l;
 }
 
