@@ -41,7 +41,14 @@ TEcranAncre<TFicheAffStatInternet> ecranStatInternet = [] {
         else WebEcrans.MasquerStatistiquesEleves();
     };
     e.SurRedimensionner = [](F&, QWidget*) { RetaillerStatInternet(); };
-    e.SurActualiser = [](F&, int32_t) { RetaillerStatInternet(); };
+    // The web server's records reached this station, or the user asked for a refresh: the figures
+    // are computed again, as on the neighbouring pages.
+    e.SurActualiser = [](F& f, int32_t) {
+        if (f.CBGenreEspace->currentIndex() == kEspaceResponsablesStatInternet) WebEcrans.MasquerStatistiquesResponsables();
+        else WebEcrans.MasquerStatistiquesEleves();
+        AfficherPanneauChoisiStatInternet(f);
+    };
+    e.TablesSuivies = {".STU", ".STP"};
     return e;
 }();
 
