@@ -19,6 +19,15 @@ namespace {
 
 constexpr int kEspaceResponsablesStatInternet = 0;
 
+// The usage panel of the space the chooser names, docked in the page and placed.
+void AfficherPanneauChoisiStatInternet(TFicheAffStatInternet& f) {
+    if (f.CBGenreEspace->currentIndex() == kEspaceResponsablesStatInternet)
+        WebEcrans.AfficherStatistiquesResponsables(f.PanelAffichageStatistique);
+    else
+        WebEcrans.AfficherStatistiquesEleves(f.PanelAffichageStatistique);
+    RetaillerStatInternet();
+}
+
 TEcranAncre<TFicheAffStatInternet> ecranStatInternet = [] {
     using F = TFicheAffStatInternet;
     TEcranAncre<F> e;
@@ -26,19 +35,20 @@ TEcranAncre<TFicheAffStatInternet> ecranStatInternet = [] {
     e.Masquer = true;
     e.SuivreTailleHote = true;
     e.SurPoser = [](F& f, QWidget*, int32_t) { f.PanelAffStatInternet->SetAlign(vcl::TAlign::alClient); };
-    e.SurAfficher = [](F& f, QWidget*, int32_t) {
-        if (f.CBGenreEspace->currentIndex() == kEspaceResponsablesStatInternet)
-            WebEcrans.AfficherStatistiquesResponsables(f.PanelAffichageStatistique);
-        else
-            WebEcrans.AfficherStatistiquesEleves(f.PanelAffichageStatistique);
-        RetaillerStatInternet();
-    };
+    e.SurAfficher = [](F& f, QWidget*, int32_t) { AfficherPanneauChoisiStatInternet(f); };
     e.SurRetirer = [](F& f) {
         if (f.CBGenreEspace->currentIndex() == kEspaceResponsablesStatInternet) WebEcrans.MasquerStatistiquesResponsables();
         else WebEcrans.MasquerStatistiquesEleves();
     };
     e.SurRedimensionner = [](F&, QWidget*) { RetaillerStatInternet(); };
-    e.SurActualiser = [](F&, int32_t) { RetaillerStatInternet(); };
+    // The web server's records reached this station, or the user asked for a refresh: the figures
+    // are computed again, as on the neighbouring pages.
+    e.SurActualiser = [](F& f, int32_t) {
+        if (f.CBGenreEspace->currentIndex() == kEspaceResponsablesStatInternet) WebEcrans.MasquerStatistiquesResponsables();
+        else WebEcrans.MasquerStatistiquesEleves();
+        AfficherPanneauChoisiStatInternet(f);
+    };
+    e.TablesSuivies = {".STU", ".STP"};
     return e;
 }();
 
@@ -71,11 +81,7 @@ void TFicheAffStatInternet::CBGenreEspaceChange() {
     if (ecranStatInternet.FicheAffichee() != this) return;
     WebEcrans.MasquerStatistiquesResponsables();
     WebEcrans.MasquerStatistiquesEleves();
-    if (CBGenreEspace->currentIndex() == kEspaceResponsablesStatInternet)
-        WebEcrans.AfficherStatistiquesResponsables(PanelAffichageStatistique);
-    else
-        WebEcrans.AfficherStatistiquesEleves(PanelAffichageStatistique);
-    RetaillerStatInternet();
+    AfficherPanneauChoisiStatInternet(*this);
 }
 
 void AfficherStatInternet(QWidget* hote) { ecranStatInternet.Afficher(hote); }

@@ -231,6 +231,28 @@ TEST_F(StatistiquesInternetDemo, AdministrateurCliqueUnMoisPuisChoisitLesEleves)
     EXPECT_FALSE(anciensHistogrammes);
 }
 
+// A connection record reaching the base while the page is shown (as the web server's records do
+// once this station takes the changes in) is counted without leaving the page.
+TEST_F(StatistiquesInternetDemo, UneConnexionArriveePendantLAffichageEstComptee) {
+    ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(kAdministrateurWeb, "Administrateur du site"));
+    ASSERT_NO_FATAL_FAILURE(Frequentation());
+    ASSERT_TRUE(CliquerOnglet(kOngletStatistiques));
+    ASSERT_TRUE(CliquerPageStat(kPageStatInternet));
+    TFicheAffichageRespStatistique* parents = FicheAffichageRespStatistique();
+    ASSERT_NE(parents, nullptr);
+    EXPECT_NE(parents->LabelNombreConnexionSurSite->Caption().find(" parents, 2 se sont connect"), std::string::npos)
+        << parents->LabelNombreConnexionSurSite->Caption();
+
+    const uint32_t c = Famille("zq.durand", "secret3");
+    ASSERT_NE(c, 0u);
+    ASSERT_NO_FATAL_FAILURE(Connexion(kPublicParents, c, {{Mois(3), 1u << 7}}));
+    essai_coquille::TournerJusquAOisivete();
+    parents = FicheAffichageRespStatistique();
+    ASSERT_NE(parents, nullptr);
+    EXPECT_NE(parents->LabelNombreConnexionSurSite->Caption().find(" parents, 3 se sont connect"), std::string::npos)
+        << parents->LabelNombreConnexionSurSite->Caption();
+}
+
 TEST_F(StatistiquesInternetDemo, SansEtreAdministrateurPasDePageInternet) {
     const std::string profils = dossier.filePath("Tvl2007.Profils").toStdString();
     ASSERT_TRUE(essai_comptes::ComptesFaitsALEcran(profils, {{kSecretaireWeb, "Secretaire du site", "Secretariat"}}));
