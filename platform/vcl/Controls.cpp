@@ -200,13 +200,16 @@ void TControlState::SetColor(TColor c) {
 void TControlState::FontChanged() {
     QWidget* w = Widget();
     w->setFont(font_.ToQFont());
-    // A disabled control keeps the style's greyed text, as it would without a font colour: the
-    // user must see that it does not answer.
+    // Disabled, the control's text is the classic grey whatever its font colour: the user must see
+    // that it does not answer, and still read it on the silver of a field that cannot be typed in
+    // (the style's own disabled grey vanishes there).
     QPalette p = w->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::Text, ToQColor(font_.Color()));
         p.setColor(g, QPalette::WindowText, ToQColor(font_.Color()));
     }
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     w->setPalette(p);
     for (QObject* o : w->children())
         if (auto* c = dynamic_cast<TControlState*>(o); c && c->ParentFont && !c->Widget()->isWindow()) {

@@ -1,5 +1,5 @@
 // A font colour given to a control is the text colour of its enabled states only: disabled, the
-// control shows the style's greyed text, so that the user sees it does not answer.
+// control shows the classic grey, readable on silver, so that the user sees it does not answer.
 #include <gtest/gtest.h>
 
 #include <QPalette>
@@ -16,7 +16,7 @@ TEST(CouleurPolice, LaCouleurDeLaPoliceLaisseLeGriseAuxControlesDesactives) {
     TForm fiche;
     auto* coche = new TCheckBox(&fiche);
     auto* libelle = new TLabel(&fiche);
-    const QColor grise = QPalette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor grise(128, 128, 128);
     for (QWidget* w : {static_cast<QWidget*>(coche), static_cast<QWidget*>(libelle)}) {
         SCOPED_TRACE(w->metaObject()->className());
         auto* c = dynamic_cast<TControlState*>(w);
@@ -27,7 +27,7 @@ TEST(CouleurPolice, LaCouleurDeLaPoliceLaisseLeGriseAuxControlesDesactives) {
         EXPECT_EQ(p.color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 128));
         EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Text), QColor(0, 0, 128));
         EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText), grise);
-        EXPECT_NE(p.color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), grise);
     }
 }
 
