@@ -424,14 +424,7 @@ bool ReponsesDesElevesDeGroupe(uint32_t info, uint32_t groupe, const std::functi
     {
         TPositionSauvee pg(tg);
         if (!StockageAllerAuRecord(tg, groupe)) return false;
-        static std::vector<uint32_t>* collecte;
-        collecte = &eleves;
-        GroupeParcourirEleves(
-            [](void*) {
-                collecte->push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
-                return false;
-            },
-            nullptr, false, debut, debut + 364);
+        GroupeListerElevesEntreDates(eleves, debut, debut + 364);
     }
     return ReponsesDesElevesInfos(info, eleves, [groupe](double date) { return EleveEstDansGroupeALaDate(groupe, date); }, action);
 }
